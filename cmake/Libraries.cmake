@@ -1,0 +1,17 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+
+# Each becomes the target PkgConfig::NAME.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET egl glesv2)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(OpenSSL REQUIRED IMPORTED_TARGET openssl)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET libwebp libturbojpeg libpng)
+pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
