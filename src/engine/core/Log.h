@@ -40,8 +40,8 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 /// Runs `action`; an exception that escapes it is logged as an error and goes no further.
-template <class Action>
-void Guard(Action&& action) {
+template <class Call>
+void Guard(Call&& action) {
     try {
         action();
     } catch (const std::exception& exception) {
