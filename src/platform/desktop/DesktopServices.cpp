@@ -1,0 +1,7 @@
+#include "platform/desktop/DesktopServices.h"
+
+namespace Velloran {
+
+void ProvideDesktopServices() {}
+
+}  // namespace Velloran
