@@ -8,7 +8,7 @@ find_package(CLI11 REQUIRED)
 # Each becomes the target PkgConfig::NAME.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET egl glesv2)
-pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(OpenSSL REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)

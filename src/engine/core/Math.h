@@ -49,6 +49,7 @@ struct Insets {
     static constexpr Insets Sides(float horizontal, float vertical = 0) {
         return {horizontal, vertical, horizontal, vertical};
     }
+    bool operator==(const Insets&) const = default;
 };
 
 /// A colour with straight (not premultiplied) alpha; channels run from 0 to 1.
