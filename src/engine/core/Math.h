@@ -23,6 +23,7 @@ struct Rect {
     float Height = 0;
 
     static Rect FromCorners(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static Rect Around(Vec2 center, Vec2 size) { return FromCorners(center - size / 2.0f, center + size / 2.0f); }
 
     Vec2 Min() const { return {X, Y}; }
     Vec2 Max() const { return {X + Width, Y + Height}; }
@@ -32,6 +33,7 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= X && point.x < X + Width && point.y >= Y && point.y < Y + Height;
     }
+    Rect Expanded(float margin) const { return FromCorners(Min() - margin, Max() + margin); }
     Rect Intersection(const Rect& other) const {
         return FromCorners(glm::max(Min(), other.Min()), glm::min(Max(), other.Max()));
     }

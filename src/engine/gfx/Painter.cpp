@@ -19,10 +19,6 @@ Color Multiply(Color a, Color b) {
     return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A};
 }
 
-Rect Centered(Vec2 center, Vec2 size) {
-    return Rect::FromCorners(center - size / 2.0f, center + size / 2.0f);
-}
-
 Vec2 RoundHalfUp(Vec2 point) {
     return glm::floor(point + 0.5f);
 }
@@ -118,7 +114,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, con
     }
     Rect shown = rect;
     if (const Vec2 native = style.PreserveAspect ? sprite.NativeSize() : Vec2(0); native.x > 0) {
-        shown = Centered(rect.Center(), native * std::min(rect.Width / native.x, rect.Height / native.y));
+        shown = Rect::Around(rect.Center(), native * std::min(rect.Width / native.x, rect.Height / native.y));
     }
     // A bar keeps its rounded end as it grows; everything else is cut off.
     const bool partial = style.FillAmount < 1;
@@ -148,7 +144,7 @@ void Painter::DrawText(const TextLayout& layout, Vec2 topLeft, Color color) {
     const Vec2 origin = Snapped(ToFrame(Rect{topLeft.x, topLeft.y, 0, 0})).Min();
     for (const PlacedGlyph& glyph : layout.Glyphs) {
         const CharacterStyle& style = glyph.Character.Style;
-        const Rect bounds = Centered(topLeft + glyph.Pen, Vec2(style.Size));
+        const Rect bounds = Rect::Around(topLeft + glyph.Pen, Vec2(style.Size));
         if (glyph.Character.Code > U' ' && IsVisible(bounds, style.Size, color.A)) {
             Add(GlyphFigure(glyph.Shape, style.Size, origin + glyph.Pen * _scale, true),
                 style.Tint ? style.Tint->WithAlpha(style.Tint->A * color.A) : color);
@@ -192,9 +188,8 @@ Corners Painter::ToFrame(Corners radii) const {
 }
 
 bool Painter::IsVisible(const Rect& rect, float margin, float alpha) const {
-    const Rect reach = Rect::FromCorners(rect.Min() - margin, rect.Max() + margin);
     return alpha * _state.Alpha >= LeastVisibleAlpha && !rect.IsEmpty() &&
-           !_state.Transform.Apply(reach).Intersection(_state.Clip).IsEmpty();
+           !_state.Transform.Apply(rect.Expanded(margin)).Intersection(_state.Clip).IsEmpty();
 }
 
 Shape Painter::Box(const Rect& rect, Corners radii, const Rect& uv) const {
@@ -240,7 +235,7 @@ Painter::Figure Painter::IconFigure(std::string_view name, const Rect& rect) con
         return {};
     }
     // An icon fills the em square that stands on the baseline.
-    const Rect square = Snapped(ToFrame(Centered(rect.Center(), Vec2(std::min(rect.Width, rect.Height)))));
+    const Rect square = Snapped(ToFrame(Rect::Around(rect.Center(), Vec2(std::min(rect.Width, rect.Height)))));
     return GlyphFigure(icon, square.Width / _scale.x, square.Min(), false);
 }
 
