@@ -1,6 +1,7 @@
 #include "support/EngineHarness.h"
 
 #include <csignal>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 #include "engine/async/MainThread.h"
 #include "engine/core/Deployment.h"
 #include "engine/core/Random.h"
+#include "engine/gfx/HeadlessContext.h"
+#include "engine/gfx/ImageCodec.h"
+#include "engine/ui/Canvas.h"
 #include "platform/Product.h"
 
 namespace Velloran {
@@ -70,7 +74,8 @@ void EngineHarness::Start() {
     DescribeApplication(DataFolder(), LaunchUrl);
     Screen::Instance() = {.Size = ScreenSize, .Unsafe = UnsafeArea};
     Time::SkipToNow();
-    // GFX
+    HeadlessContext::EnsureCurrent();
+    GraphicsDevice::Instance().UseOffscreenBackBuffer(ScreenSize);
     OnStarted();
 }
 
@@ -182,6 +187,20 @@ void EngineHarness::PressBack() {
 
 void EngineHarness::Type(const std::string& text) {
     Send(TextInput{text});
+}
+
+Bitmap EngineHarness::Screenshot() {
+    Canvas::DrawAll();
+    GraphicsDevice& device = GraphicsDevice::Instance();
+    return device.ReadPixels(device.BackBuffer());
+}
+
+Color32 EngineHarness::PixelAt(Vec2 point) {
+    return Screenshot().GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+}
+
+void EngineHarness::SaveScreenshot(const Path& file) {
+    std::ofstream(file, std::ios::binary) << AsText(*ImageCodec::EncodePng(Screenshot()));
 }
 
 void EngineHarness::AllowErrors(std::string text) {

@@ -8,6 +8,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "support/Fakes.h"
@@ -93,7 +94,12 @@ public:
     /// One piece of input, and one frame.
     void Send(RawInput input);
 
-    // PIXELS
+    // The screen. It is drawn only when a test looks at it.
+
+    Bitmap Screenshot();
+    Color32 PixelAt(Vec2 point);
+    /// As a PNG file, for a person to look at.
+    void SaveScreenshot(const Path& file);
 
     // The log.
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/window/SdlInput.h"
 
 namespace Velloran {
@@ -96,7 +97,7 @@ public:
             beforeFrame();
             loop.Step();
             if (!loop.IsPaused() && TakeRedrawRequest()) {
-                // DRAW
+                Canvas::DrawAll();
                 SDL_GL_SwapWindow(_window.get());
             }
             const int rate = loop.IsPaused() ? PausedStepsPerSecond : std::max(application.TargetFrameRate, 1);
@@ -142,7 +143,7 @@ private:
         SDL_DisplayMode mode{};
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
         screen.RefreshRate = static_cast<float>(mode.refresh_rate > 0 ? mode.refresh_rate : FallbackRefreshRate);
-        // BACKBUFFER
+        GraphicsDevice::Instance().UseWindowBackBuffer(screen.Size);
         RequestRedraw();
     }
 
