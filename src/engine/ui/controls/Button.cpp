@@ -1,6 +1,7 @@
 #include "engine/ui/controls/Button.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Velloran {
 namespace {
@@ -35,7 +36,7 @@ void Button::OnDisable() {
 }
 
 bool Button::TakesTaps() const {
-    return Interactable;
+    return Interactable && CanvasGroup::AllowsInteraction(GetNode());
 }
 
 void Button::ScaleFace(float scale, float seconds) {
