@@ -1,0 +1,59 @@
+#include "content_service/Banners.h"
+
+#include <algorithm>
+
+#include "pictures/Collection.h"
+#include "pictures/packing/Formats.h"
+#include "pictures/packing/Raster.h"
+
+namespace Velloran::Content {
+namespace {
+
+using namespace Pictures;
+
+constexpr int OpenDaily = 5;
+constexpr int PictureSize = 600;
+constexpr double RimWidth = 10;
+
+}  // namespace
+
+const std::vector<Banner>& Banners() {
+    static const std::vector<Banner> banners{
+        {"daily", OpenDaily, {"A new picture", "every day"}, "Paint today's  ›", "mandala-7", Teal},
+        {"calendar", OpenDaily, {"Missed a day?", "It's still here"}, "Open the calendar  ›", "mandala-11", Violet},
+    };
+    return banners;
+}
+
+std::string RenderBanner(const Banner& banner) {
+    const Image picture = RenderFinished(FindPicture(banner.PictureUuid).value().MakeDrawing(), PictureSize);
+    constexpr int Left = BannerWidth - PictureSize + 40;
+    constexpr int Top = (BannerHeight - PictureSize) / 2;
+    constexpr Point Centre{Left + PictureSize / 2.0, BannerHeight / 2.0};
+
+    // The picture shows through a round window with a white rim, which opens to the right.
+    Image image(BannerWidth, BannerHeight);
+    for (int x = 0; x < BannerWidth; ++x) {
+        const Colour ground = Lighter(banner.Ground, 1.2 * x / BannerWidth);
+        for (int y = 0; y < BannerHeight; ++y) {
+            const double inside = PictureSize / 2.0 - Length({std::min(x - Centre.X, 0.0), y - Centre.Y});
+            Colour colour = ground;
+            if (inside > 0) {
+                colour = Mix(White, {picture.At(x - Left, y - Top) & ~Opaque}, std::min(inside, 1.0));
+            } else if (inside > -RimWidth) {
+                colour = Mix(ground, White, std::min(inside + RimWidth, 1.0));
+            }
+            image.At(x, y) = Opaque | colour.Rgb;
+        }
+    }
+
+    Point baseline{64, 176};
+    for (const std::string& line : banner.Headline) {
+        Letter(image, line, TINTWORKS_BANNER_FONT, 76, baseline, White);
+        baseline.Y += 88;
+    }
+    Letter(image, banner.Invitation, TINTWORKS_BANNER_FONT, 44, baseline, Butter);
+    return EncodeLossyWebp(image, 90);
+}
+
+}  // namespace Velloran::Content

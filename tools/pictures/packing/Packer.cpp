@@ -1,0 +1,99 @@
+#include "pictures/packing/Packer.h"
+
+#include <algorithm>
+#include <array>
+#include <future>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "pictures/packing/ColourGroups.h"
+#include "pictures/packing/Formats.h"
+#include "pictures/packing/Raster.h"
+#include "pictures/packing/Shading.h"
+
+namespace Velloran::Pictures {
+namespace {
+
+constexpr size_t MostAreas = 9999;  // the game draws no more
+constexpr float ArtworkQuality = 88;
+constexpr float ThumbnailQuality = 85;
+
+// The game reveals numbers size by size as the player zooms in, so a short ladder of sizes shows many at once.
+constexpr std::array FontSizes{28, 22, 18, 15, 12, 10, 8, 6, 5};
+// A label of two digits reaches this many times its font size from its centre.
+constexpr double LabelReach = 1.15;
+
+int FontSizeFor(const Area& area) {
+    const auto fitting = std::ranges::find_if(FontSizes, [&](int size) { return size * LabelReach <= area.Depth; });
+    return fitting == FontSizes.end() ? FontSizes.back() : *fitting;
+}
+
+std::string Describe(const std::vector<Area>& areas, const std::vector<ColourGroup>& groups) {
+    std::vector<std::string> indices;
+    for (const ColourGroup& group : groups) {
+        indices.push_back(
+            fmt::format("{}:{:06x}:{}", indices.size() + 1, group.Paint.Rgb, fmt::join(group.AreaNumbers, ",")));
+    }
+    std::vector<std::string> regions;
+    for (const Area& area : areas) {
+        regions.push_back(fmt::format("r:{}:{},{},{},{}:{}:{}.5,{}.5", regions.size() + 1, area.Left,
+                                      LayerSize - 1 - area.Bottom, area.Right, LayerSize - 1 - area.Top,
+                                      FontSizeFor(area), area.DeepestX, area.DeepestY));
+    }
+    return nlohmann::ordered_json{{"size", fmt::format("{0},{0}", LayerSize)},
+                                  {"axis", "0,0"},
+                                  {"indices", fmt::format("{}", fmt::join(indices, ";"))},
+                                  {"regions", fmt::format("{}", fmt::join(regions, ";"))}}
+        .dump();
+}
+
+}  // namespace
+
+Layers MakeLayers(const Drawing& drawing, bool coloured) {
+    AreaMap map = FindAreas(drawing, LayerSize);
+    if (map.Areas.empty() || map.Areas.size() > MostAreas) {
+        throw std::runtime_error(fmt::format("A picture needs 1 to {} areas, not {}", MostAreas, map.Areas.size()));
+    }
+    auto artwork = std::async(std::launch::async,
+                              [&] { return coloured ? std::optional(PaintArtwork(drawing, map)) : std::nullopt; });
+
+    Layers layers{Describe(map.Areas, GroupColours(drawing, map)), {LayerSize, LayerSize}, std::move(map.AreaNumbers)};
+    std::ranges::transform(map.Ink.Pixels, layers.Outline.Pixels.begin(),
+                           [](uint32_t ink) { return ink << 24 | InkColour.Rgb; });
+    for (uint32_t& key : layers.Stencil.Pixels) {
+        key |= key == 0 ? 0 : Opaque;
+    }
+    layers.Artwork = artwork.get();
+    return layers;
+}
+
+std::string MakePackage(const Layers& layers, const std::string& uuid, const std::string& packageKey) {
+    auto outline = std::async(std::launch::async, [&] { return EncodeLosslessWebp(layers.Outline); });
+    auto stencil = std::async(std::launch::async, [&] { return EncodeLosslessWebp(layers.Stencil); });
+    NamedFiles files{{"detail.json", layers.Meta}};
+    if (layers.Artwork) {
+        files.emplace_back(uuid + "_colored", EncodeLossyWebp(*layers.Artwork, ArtworkQuality));
+    }
+    files.emplace_back(uuid + "_origin", outline.get());
+    files.emplace_back(uuid + "_region", stencil.get());
+    return ZipWithPassword(files, Md5(uuid + packageKey));
+}
+
+std::string MakeThumbnail(const Drawing& drawing) {
+    return EncodeLossyWebp(RenderLineArt(drawing, ThumbnailSize), ThumbnailQuality);
+}
+
+std::string Fingerprint(const Drawing& drawing) {
+    std::string bytes = fmt::format("{} {}", TINTWORKS_PACKER_DIGEST, drawing.LineWidth);
+    for (const Drawing::Mark& mark : drawing.Marks()) {
+        bytes += fmt::format(";{} {} {}", static_cast<int>(mark.What), mark.Paint.Rgb, mark.Weight);
+        for (const Path& contour : mark.Outline.Contours) {
+            bytes.append(reinterpret_cast<const char*>(contour.data()), contour.size() * sizeof(Point)).append("|");
+        }
+    }
+    return Md5(bytes);
+}
+
+}  // namespace Velloran::Pictures
