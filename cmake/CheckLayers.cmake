@@ -1,5 +1,5 @@
 # Fails when a file under SOURCE_DIR includes something that its layer must not know. Includes point one way:
-# game -> platform -> engine; only main.cpp knows the desktop forms and the content service.
+# game -> platform -> engine; only the files at the top know the desktop forms and the content service.
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(backends "<(SDL|GLES|EGL|curl/)")
 foreach(file IN LISTS files)

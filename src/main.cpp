@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "LocalContent.h"
 #include "app/Game.h"
 #include "engine/FrameLoop.h"
 #include "engine/core/Deployment.h"
@@ -63,6 +64,13 @@ Status ProvideSettings(const Options& options) {
     return options.ConfigFile ? provided.OverrideFromFile(*options.ConfigFile) : Status();
 }
 
+void ProvideContent(const Path& dataFolder) {
+    if (const Deployment& settings = Deployment::Instance(); settings.Text("content_url").empty()) {
+        UseLocalContent(
+            Registry::Provide<Content::ContentService>(StartLocalContent(settings, dataFolder / "Content")));
+    }
+}
+
 void RunGame(Window& window, DataFolderLock& lock) {
     StartGame();
     window.Run([&] {
@@ -101,6 +109,7 @@ Status Play(const Options& options) {
     Registry::Provide(std::make_shared<Random>(std::random_device()()));
     Registry::Provide(std::make_shared<DeviceInfo>(ReadDeviceInfo(*folder)));
     ProvideDesktopServices();
+    ProvideContent(*folder);
 
     // Whatever goes wrong, the saves finish while the window and the lock are still held.
     Status outcome;

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/gfx/HeadlessContext.h"
 #include "engine/gfx/ImageCodec.h"
+#include "engine/net/DNSCache.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Product.h"
 
@@ -73,6 +74,7 @@ void EngineHarness::Start() {
     }
     DescribeApplication(DataFolder(), LaunchUrl);
     Screen::Instance() = {.Size = ScreenSize, .Unsafe = UnsafeArea};
+    DNSCache::Instance().UseSystemResolver = false;
     Time::SkipToNow();
     HeadlessContext::EnsureCurrent();
     GraphicsDevice::Instance().UseOffscreenBackBuffer(ScreenSize);

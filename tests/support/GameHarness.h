@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "content_service/ContentService.h"
 #include "support/EngineHarness.h"
 
 namespace Velloran {
@@ -9,8 +12,15 @@ class GameHarness : public EngineHarness {
 public:
     ~GameHarness() override;
 
+    /// The content service that the game asks, unless `Settings` names another. It lasts across restarts, can be
+    /// scripted before `Start`, and takes its date from `Clock` at each start.
+    Content::ContentService& Service();
+
 protected:
     void OnStarted() override;
+
+private:
+    std::unique_ptr<Content::ContentService> _service;
 };
 
 }  // namespace Velloran
