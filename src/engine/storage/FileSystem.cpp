@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -105,17 +106,20 @@ std::optional<FileInfo> FileSystem::Stat(const Path& path) {
 
 Result<std::vector<FileInfo>> FileSystem::List(const Path& folder) {
     std::vector<FileInfo> entries;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (std::optional<FileInfo> info = FileSystem::Stat(entry->path())) {
-            entries.push_back(std::move(*info));
+    const std::unique_ptr<DIR, decltype(&closedir)> stream(opendir(folder.c_str()), closedir);
+    if (!stream) {
+        return errno == ENOENT ? Result(std::move(entries)) : Failed("list", folder);
+    }
+    // Only the folder's owner may ask for this; for anyone else the time of last access moves.
+    fcntl(dirfd(stream.get()), F_SETFL, O_NOATIME);
+    for (errno = 0; const dirent* entry = readdir(stream.get()); errno = 0) {
+        if (const std::string_view name = entry->d_name; name != "." && name != "..") {
+            if (std::optional<FileInfo> info = FileSystem::Stat(folder / name)) {
+                entries.push_back(std::move(*info));
+            }
         }
     }
-    if (error && error != std::errc::no_such_file_or_directory) {
-        return Failed("list", folder, error);
-    }
-    return entries;
+    return errno == 0 ? Result(std::move(entries)) : Failed("list", folder);
 }
 
 Status FileSystem::Touch(const Path& path, UtcTime time) {

@@ -51,7 +51,7 @@ public:
     virtual Status Remove(const Path& path);
     /// Nothing when the path does not exist.
     virtual std::optional<FileInfo> Stat(const Path& path);
-    /// The folder's entries; none when it does not exist.
+    /// The folder's entries; none when it does not exist. Listing does not count as an access of the folder.
     virtual Result<std::vector<FileInfo>> List(const Path& folder);
     /// Sets the times of last access and modification.
     virtual Status Touch(const Path& path, UtcTime time);
