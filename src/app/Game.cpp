@@ -1,9 +1,16 @@
 #include "app/Game.h"
 
+#include "app/MainScene.h"
+#include "app/device/NativeToQuill.h"
+#include "app/startup/SplashController.h"
+#include "engine/scene/Scene.h"
+
 namespace Velloran {
 
 void StartGame() {
-    // TODO: register the page templates and show the splash.
+    RegisterPageTemplates();
+    Scene::Instance().CreateRoot("NativeToQuill").Add<NativeToQuill>();
+    BuildSplash(Scene::Instance().CreateRoot("Splash"));
 }
 
 }  // namespace Velloran

@@ -22,12 +22,6 @@ using Phase = PointerInput::Phase;
 
 constexpr int FramesToComeToRest = 45;
 
-/// Provides an object that the harness goes on owning.
-template <class T>
-void Lend(T& object) {
-    Registry::Provide(std::shared_ptr<T>(std::shared_ptr<void>(), &object));
-}
-
 Node* FindIn(const std::vector<Handle<Node>>& nodes, std::string_view path) {
     const std::string_view name = path.substr(0, path.find('/'));
     for (const Handle<Node>& node : nodes) {

@@ -109,6 +109,12 @@ public:
     int CountLogged(std::string_view text) const;
 
 protected:
+    /// Provides an object that the harness goes on owning.
+    template <class T>
+    static void Lend(T& object) {
+        Registry::Provide(std::shared_ptr<T>(std::shared_ptr<void>(), &object));
+    }
+
     /// Runs at the end of `Start`.
     virtual void OnStarted() {}
 

@@ -62,6 +62,15 @@ DeviceInfo ReadDeviceInfo(const Path& dataFolder) {
     };
 }
 
+int ReadAvailableMegabytes() {
+    if (const std::string kilobytes = ReadField("/proc/meminfo", "MemAvailable"); !kilobytes.empty()) {
+        return static_cast<int>(std::atoll(kilobytes.c_str()) >> 10);
+    }
+    struct sysinfo memory{};
+    sysinfo(&memory);
+    return static_cast<int>(memory.freeram * memory.mem_unit >> 20);
+}
+
 Result<Path> DefaultDataFolder() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/') {
         return Path(dataHome) / "tintworks";

@@ -2,7 +2,7 @@
 
 namespace Velloran {
 
-/// Puts the Linux form of every platform interface into the registry.
+/// Puts the Linux form of every platform interface into the registry, but for those that a test has put there.
 void ProvideDesktopServices();
 
 }  // namespace Velloran
