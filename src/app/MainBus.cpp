@@ -9,6 +9,14 @@
 #include "app/state/KeyModel.h"
 #include "app/timing/ScheduleTask.h"
 #include "app/util/UtilQuill.h"
+#include "catalogue/api/ApiModel.h"
+#include "catalogue/cache/CacheCleanerHelper.h"
+#include "catalogue/cache/CacheSystem.h"
+#include "catalogue/launch/MainSystem.h"
+#include "catalogue/lists/DailyModel.h"
+#include "catalogue/lists/LibraryModel.h"
+#include "catalogue/lists/LibrarySystem.h"
+#include "catalogue/network/NetworkSystem.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -51,10 +59,10 @@ void MainBus::Init() {
 
 void MainBus::InitMainBus() {
     TotalLaunchStopwatch.Start();
-    // TODO: ApiModel first, and LibraryModel and DailyModel before GalleryModel.
-    InitModels<ConfigModel, ScheduleModel, GamingModel, PlayerModel, KeyModel, GalleryModel>();
-    // TODO: NetworkSystem and CacheSystem first, and MainSystem and LibrarySystem before GallerySystem.
-    InitSystems<EventTrackSystem, AdSystem, GallerySystem, GamingSystem>();
+    InitModels<ApiModel, ConfigModel, ScheduleModel, GamingModel, PlayerModel, KeyModel, LibraryModel, DailyModel,
+               GalleryModel>();
+    InitSystems<NetworkSystem, CacheSystem, EventTrackSystem, AdSystem, MainSystem, LibrarySystem, GallerySystem,
+                GamingSystem>();
     NativeUtil::UpdateRefreshRate();
     AsyncInit();
 }
@@ -95,14 +103,17 @@ void MainBus::CheckDailyLoadApp() {
     AppModel& app = Get<AppModel>();
     if (app.IsFirstRunToday()) {
         EventTracker::LaunchAppDaily(app.CurrentNaturalDay());
-        // TODO: CacheCleanerHelper::Instance().StartScan();
+        CacheCleanerHelper::Instance().StartScan();
     }
     app.SetLastRunTime(Time::LocalNow());
 }
 
 void MainBus::CheckLaunchResult() {
-    // TODO: OnLaunchFailed() unless Get<MainSystem>().LaunchDataReady.
-    OnLaunchSuccess();
+    if (Get<MainSystem>().LaunchDataReady) {
+        OnLaunchSuccess();
+    } else {
+        OnLaunchFailed();
+    }
 }
 
 void MainBus::OnLaunchSuccess() {
@@ -127,8 +138,7 @@ void MainBus::OnLaunchFailed() {
 }
 
 Task<> MainBus::RetryLoad() {
-    // TODO: await Get<MainSystem>().AsyncInit() instead.
-    co_await NextFrame();
+    co_await Get<MainSystem>().AsyncInit();
     CheckLaunchResult();
 }
 

@@ -32,7 +32,11 @@ void GameHarness::OnStarted() {
     ProvideDesktopServices();
     Events.clear();
     EventJournal::Instance().Tracked.ConnectForever([this](const TrackedEvent& event) { Events.push_back(event); });
-    StartGame();
+    if (ShowsPages) {
+        StartGame();
+    } else {
+        MainBus::Instance().InitMainBus();
+    }
 }
 
 bool GameHarness::IsReady() const {

@@ -43,6 +43,9 @@ public:
     /// Lasts across restarts.
     ScriptedPlugin Plugin;
 
+    /// When false, only the models and systems start: no splash and no pages.
+    bool ShowsPages = true;
+
     bool IsReady() const;
     /// Starts or restarts the game, and runs it to the ready signal. Throws when that does not come.
     void StartUntilReady();

@@ -7,6 +7,7 @@
 #include "app/util/UtilQuill.h"
 #include "app/util/UtilTime.h"
 #include "app/util/ValueText.h"
+#include "catalogue/thumbnails/ModelThumbnail.h"
 #include "engine/core/Device.h"
 #include "engine/storage/Preferences.h"
 #include "painting/ModelGaming.h"
@@ -128,7 +129,7 @@ void ModelLowPhone::Start() {
 
 void ModelLowPhone::CheckClearOtherThumbnail() {
     if (const LevelDataPtr level = ModelGaming::Instance().CurrentLevelData(); level && Is3GMemoryPhone()) {
-        // TODO: ModelThumbnail::Instance().ClearAllThumbnail(level->LevelUuid);
+        ModelThumbnail::Instance().ClearAllThumbnail(level->LevelUuid);
     }
 }
 

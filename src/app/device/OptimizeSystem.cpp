@@ -8,6 +8,7 @@
 #include "app/state/ConfigModel.h"
 #include "app/state/GameSettings.h"
 #include "app/util/UtilQuill.h"
+#include "catalogue/network/NetworkSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 
@@ -34,7 +35,8 @@ constexpr float LowOutlineScale = 0.5f;
 constexpr float FullScaleScreenWidth = 1080;
 
 void Apply(const Profile& profile) {
-    // TODO: set MaxParallelNet and MaxParallelLocal of NetworkSystem to profile.ParallelRequests.
+    NetworkSystem& network = MainBus::Get<NetworkSystem>();
+    network.MaxParallelNet = network.MaxParallelLocal = profile.ParallelRequests;
 
     ConfigModel& config = MainBus::Get<ConfigModel>();
     config.ThumbRTConfig = {

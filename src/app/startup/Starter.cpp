@@ -6,6 +6,7 @@
 #include "app/graphics/GraphicsMgrs.h"
 #include "app/state/GameSettings.h"
 #include "app/timing/TimeMgr.h"
+#include "catalogue/launch/GameTaskMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,7 @@ void Starter::OnCreate() {
 void Starter::OnUpdate() {
     GameSettings::Instance().FrameCount = Time::FrameCount();
     TimeMgr::Instance().OnUpdate();
-    // TODO: GameTaskMgr::Instance().Update();
+    GameTaskMgr::Instance().Update();
     if (_isInit) {
         MainBus::Get<AdSystem>().OnUpdate();
     }

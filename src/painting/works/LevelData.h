@@ -65,7 +65,6 @@ struct LevelData {
     std::int64_t ForYouCacheTime = 0;
 
     /// The picture's shared thumbnail, which lives for the whole run.
-    // TODO: define it as the item of `ModelThumbnail::GetThumbnailItem`.
     ThumbnailItem& Thumbnail() const;
 };
 
