@@ -19,8 +19,8 @@ constexpr double RimWidth = 10;
 
 const std::vector<Banner>& Banners() {
     static const std::vector<Banner> banners{
-        {"daily", OpenDaily, {"A new picture", "every day"}, "Paint today's  ›", "mandala-7", Teal},
-        {"calendar", OpenDaily, {"Missed a day?", "It's still here"}, "Open the calendar  ›", "mandala-11", Violet},
+        {"daily", OpenDaily, {"A new picture", "every day"}, "Paint today's  ›", "forest-fox", Teal},
+        {"calendar", OpenDaily, {"Missed a day?", "It's still here"}, "Open the calendar  ›", "rose-bouquet", Violet},
     };
     return banners;
 }

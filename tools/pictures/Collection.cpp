@@ -34,23 +34,29 @@ std::optional<Picture> FindIn(const std::vector<Picture>& pictures, const std::s
 
 const std::vector<Subject>& Subjects() {
     static const std::vector<Subject> subjects{
-        Named("Mandalas", Mandalas()),
+        Named("Animals", Animals()),   Named("Flowers", Flowers()),   Named("Places", Places()),
+        Named("Mandalas", Mandalas()), Named("Ocean", Ocean()),       Named("Glass", StainedGlass()),
+        Named("Treats", Treats()),     Named("Patterns", Patterns()),
     };
     return subjects;
 }
 
 const std::vector<std::string>& StarterUuids() {
-    static const std::vector<std::string> uuids{"mandala-1", "mandala-2", "mandala-3", "mandala-4",
-                                                "mandala-5", "mandala-6", "mandala-7", "mandala-8"};
+    static const std::vector<std::string> uuids{
+        "cherry-cupcake",  "ginger-kitten",  "smiling-daisy", "happy-whale",      "first-mandala",  "forest-fox",
+        "little-sailboat", "playful-puppy",  "ice-cream",     "potted-tulips",    "sunset-dolphin", "rainbow-snail",
+        "moon-rocket",     "porcelain-star", "pond-frog",     "patchwork-hearts", "lighthouse-bay", "watermelon",
+        "sea-turtle",      "bamboo-panda",   "glass-rose",    "balloon-flight",   "rose-teapot",    "sunny-lion",
+    };
     return uuids;
 }
 
 Picture DailyPicture(std::chrono::sys_days day) {
-    // An odd number of themes, so that every theme is in turn flat and shaded.
-    constexpr std::array Themes{AnyMandala};
+    // One for each day of the week.
+    constexpr std::array Themes{AnyFlowers, AnyMandala, AnyPlace, AnyPattern, AnyFlowers, AnyRoseWindow, AnyPlace};
     const auto number = static_cast<uint32_t>(day.time_since_epoch().count());
     return {std::string(DailyPrefix) + FormatDay(day), [=](Drawing& d) { Themes[number % Themes.size()](d, number); },
-            number % 2 == 0 ? Finish::Shaded : Finish::Flat, "Daily"};
+            number % 3 == 0 ? Finish::Shaded : Finish::Flat, "Daily"};
 }
 
 std::optional<std::chrono::sys_days> DayOfDailyPicture(const std::string& uuid) {

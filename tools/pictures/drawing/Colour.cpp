@@ -11,6 +11,10 @@ Colour FromChannels(double red, double green, double blue) {
     return {byte(red) << 16 | byte(green) << 8 | byte(blue)};
 }
 
+int Strongest(Colour colour) {
+    return std::max({colour.Red(), colour.Green(), colour.Blue(), 1});
+}
+
 }  // namespace
 
 Colour Mix(Colour from, Colour to, double share) {
@@ -19,16 +23,21 @@ Colour Mix(Colour from, Colour to, double share) {
 }
 
 Colour Lighter(Colour colour, double steps) {
-    return Mix(colour, {0xfffcf0}, 1 - std::pow(0.72, steps));
+    // A dark colour is first turned up, since white alone would grey it.
+    const double share = 1 - std::pow(0.72, steps);
+    const double strongest = Strongest(colour);
+    const double gain = std::lerp(1.0, 255 / strongest, 0.55 * share);
+    return Mix(FromChannels(colour.Red() * gain, colour.Green() * gain, colour.Blue() * gain), {0xfffcf0},
+               share * std::lerp(strongest / 255, 1.0, share));
 }
 
 Colour Darker(Colour colour, double steps) {
     // Weak channels lose more than strong ones, so that a shade deepens and does not turn grey.
-    const double strongest = std::max({colour.Red(), colour.Green(), colour.Blue(), 1});
+    const double strongest = Strongest(colour);
     const auto shade = [&](int channel, double kept) {
-        return channel * std::pow(kept - 0.13 * (1 - channel / strongest), steps);
+        return channel * std::pow(kept - 0.16 * (1 - channel / strongest), steps);
     };
-    return FromChannels(shade(colour.Red(), 0.9), shade(colour.Green(), 0.88), shade(colour.Blue(), 0.92));
+    return FromChannels(shade(colour.Red(), 0.92), shade(colour.Green(), 0.885), shade(colour.Blue(), 0.92));
 }
 
 double Difference(Colour first, Colour second) {

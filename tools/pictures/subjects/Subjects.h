@@ -7,9 +7,20 @@
 
 namespace Velloran::Pictures {
 
+std::vector<Picture> Animals();
+std::vector<Picture> Places();
+std::vector<Picture> Ocean();
+std::vector<Picture> Treats();
+std::vector<Picture> Flowers();
 std::vector<Picture> Mandalas();
+std::vector<Picture> StainedGlass();
+std::vector<Picture> Patterns();
 
 // Themes that give a different picture for every seed.
 void AnyMandala(Drawing& d, uint32_t seed);
+void AnyFlowers(Drawing& d, uint32_t seed);
+void AnyRoseWindow(Drawing& d, uint32_t seed);
+void AnyPattern(Drawing& d, uint32_t seed);
+void AnyPlace(Drawing& d, uint32_t seed);
 
 }  // namespace Velloran::Pictures

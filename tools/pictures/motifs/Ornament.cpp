@@ -1,4 +1,4 @@
-#include "pictures/subjects/Ornament.h"
+#include "pictures/motifs/Ornament.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pictures/drawing/Drawing.h"
-#include "pictures/subjects/Schemes.h"
+#include "pictures/motifs/Schemes.h"
 
 namespace Velloran::Pictures {
 
