@@ -118,6 +118,13 @@ TEST_F(ThumbnailTest, TheWorksRenderingOutlastsASlowDownloadUntilItIsDeleted) {
     EXPECT_THAT(ShownBy(Item().GetTexture2DNoRef()), IsRgb(Served, Tolerance));
 }
 
+TEST_F(ThumbnailTest, ALoadWaitsForARenderingThatIsBeingSaved) {
+    ServeImages();
+    Item().ForceUpdateTexture(Rendering(), false);
+    EXPECT_THAT(ShownBy(Item().GetTexture2D()), IsRgb(Painted, Tolerance));
+    EXPECT_EQ(CountRequests("/image"), 0);
+}
+
 TEST_F(ThumbnailTest, TheBudgetFreesUnreferencedTexturesAndGrowsWhenThereAreNone) {
     ServeImages();
     int& budget = GameSettings::Instance().ThumbTextureCacheMax;

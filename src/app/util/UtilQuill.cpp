@@ -10,6 +10,7 @@
 #include "app/util/AppUtil.h"
 #include "app/util/UtilJson.h"
 #include "app/util/ValueText.h"
+#include "catalogue/cache/CacheSystem.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -66,9 +67,10 @@ bool IsOpenByRemoteHome(const std::string& key, bool defaultValue) {
 }
 
 bool IsNeedFetch(LocalTime lastFetchTime) {
-    AppModel& app = MainBus::Get<AppModel>();
-    const std::chrono::hours validity(MainBus::Get<ConfigModel>().ApiCacheValidityTime);
-    return app.IsFirstRunAfterUpdate() || app.IsFirstRunToday() || Time::LocalNow() - lastFetchTime >= validity;
+    const CacheSystem& cache = MainBus::Get<CacheSystem>();
+    const std::chrono::hours validity(cache.ApiCacheValidityTime());
+    return MainBus::Get<AppModel>().IsFirstRunAfterUpdate() || cache.IsFirstRunToday() ||
+           Time::LocalNow() - lastFetchTime >= validity;
 }
 
 void SetLogEnable(bool enable) {

@@ -109,6 +109,7 @@ Task<ThumbnailItem::LoadOutcome> ThumbnailItem::Load() {
     std::optional<Bitmap> image;
     for (int revision = -1; revision != _revision;) {
         revision = _revision;
+        co_await _fileChange;
         image = co_await ReadFile();
         if (!image) {
             image = co_await Download(revision);
@@ -193,7 +194,7 @@ Task<> ThumbnailItem::ForceUpdateTexture(RenderTexturePtr texture, bool immediat
         co_return;
     }
     const int revision = ++_revision;
-    const Task<> written = Cache().SetThumbCache(Key(), *jpeg, immediate);
+    const Task<> written = _fileChange = Cache().SetThumbCache(Key(), *jpeg, immediate);
     const Task<std::optional<Bitmap>> decoded = Decode(*jpeg);
     co_await written;
     if (const std::optional<Bitmap> image = co_await decoded; image && revision == _revision) {
@@ -209,7 +210,7 @@ void ThumbnailItem::ForceUseDefaultTexture() {
 
 void ThumbnailItem::DeleteFile() {
     ++_revision;
-    Cache().DeleteThumbCache(Key());
+    _fileChange = Cache().DeleteThumbCache(Key());
 }
 
 }  // namespace Velloran

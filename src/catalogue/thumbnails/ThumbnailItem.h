@@ -80,6 +80,8 @@ private:
     int _revision = 0;
     /// The cache check at creation.
     Task<> _initTask;
+    /// The last write or deletion of the file from the painting side.
+    Task<> _fileChange;
     /// The running or last load.
     Task<> _loadTask;
     CancellationToken _cts;
