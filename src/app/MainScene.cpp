@@ -4,6 +4,7 @@
 #include "app/ui/ScreenSystem.h"
 #include "app/ui/UILayerController.h"
 #include "engine/ui/Widgets.h"
+#include "painting/render/HighlightConfigController.h"
 #include "screens/navigation/NavigationController.h"
 
 namespace Velloran {
@@ -24,6 +25,7 @@ void BuildMainScene() {
     // TODO: add the toast and the low-memory cover above the layers.
 
     Scene::Instance().CreateRoot("Schedule").Add<ScheduleController>();
+    Scene::Instance().CreateRoot("HighlightConfig").Add<HighlightConfigController>();
 }
 
 }  // namespace Velloran

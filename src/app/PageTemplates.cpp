@@ -2,6 +2,7 @@
 #include "app/ui/UIBaseController.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Widgets.h"
+#include "painting/page/GamingController.h"
 
 namespace Velloran {
 namespace {
@@ -22,6 +23,7 @@ void RegisterPageTemplates() {
     RegisterPage(PageType::Library, BuildPlaceholder);
     RegisterPage(PageType::Daily, BuildPlaceholder);
     RegisterPage(PageType::Gallery, BuildPlaceholder);
+    RegisterPage(PageType::Game, BuildGamingPage);
 }
 
 }  // namespace Velloran

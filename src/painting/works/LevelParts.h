@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -89,8 +88,8 @@ class LevelGroupData {
 public:
     int Index = 0;
     FillColor Color;
-    /// By area index.
-    std::map<int, LevelAreaData*> Regions;
+    /// In the order of the meta file.
+    std::vector<LevelAreaData*> Regions;
     /// Called whenever the count is set, changed or not.
     Action ProgressChanged;
 

@@ -9,6 +9,7 @@ class CompLowLoading : public Component {
 public:
     // TODO: build the cover.
     static CompLowLoading* Instance() { return nullptr; }
+    void Show() { GetNode().SetActive(true); }
     void Hide() { GetNode().SetActive(false); }
 };
 
