@@ -141,6 +141,16 @@ Node* Canvas::Raycast(Vec2 point) {
     return nullptr;
 }
 
+bool Canvas::IsInView(const Node& node) {
+    Rect visible = node.WorldRect().Intersection(Rect::FromCorners({0, 0}, Screen::Instance().Size));
+    for (const Node* outer = node.Parent(); outer; outer = outer->Parent()) {
+        if (GetEnabled<RectMask>(*outer)) {
+            visible = visible.Intersection(outer->WorldRect());
+        }
+    }
+    return node.ActiveInHierarchy() && !visible.IsEmpty();
+}
+
 void Canvas::OnCreate() {
     EventSystem::Instance().Raycaster = &Canvas::Raycast;
     FitToScreen();

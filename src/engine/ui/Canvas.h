@@ -26,6 +26,9 @@ public:
     static void DrawAll();
     /// The topmost node with a raycast target at a screen point, or null.
     static Node* Raycast(Vec2 point);
+    /// Whether some of the node is on the screen and inside the masks above it. An endless animation asks, so that it
+    /// costs no drawing while nobody can see it.
+    static bool IsInView(const Node& node);
 
 private:
     void OnCreate() override;

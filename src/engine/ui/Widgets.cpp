@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace Velloran::Widgets {
 namespace {
@@ -85,7 +86,9 @@ private:
     static constexpr float DegreesPerSecond = 360;
 
     void OnUpdate() override {
-        GetNode().SetRotation(std::fmod(GetNode().Rotation() - DegreesPerSecond * Time::DeltaTime(), 360.0f));
+        if (Canvas::IsInView(GetNode())) {
+            GetNode().SetRotation(std::fmod(GetNode().Rotation() - DegreesPerSecond * Time::DeltaTime(), 360.0f));
+        }
     }
 };
 

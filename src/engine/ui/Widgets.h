@@ -68,7 +68,7 @@ Image& IconOf(const Button& button);
 
 /// An empty track. Returns the bar, which SetFillAmount drives.
 Image& ProgressBar(Node& node, Color color = Theme::Accent, Color track = Theme::Sunken);
-/// An arc that turns for as long as the node, a square, is active. Returns `node`.
+/// An arc that turns for as long as the node, a square, is in view. Returns `node`.
 Node& Spinner(Node& node, Color color = Theme::Accent);
 /// Says in the middle of the node why there is nothing to show. Returns the place below it, of Theme::ButtonSize,
 /// for a button that helps.
