@@ -59,6 +59,7 @@ public:
         OpenedUrls.push_back(url);
         return CanOpenUrls;
     }
+    Task<bool> OpenFile(Path file) override { co_return OpenUrl(file); }
     void Vibrate(int milliseconds) override { Vibrations.push_back(milliseconds); }
     NetworkReachability Reachability() override { return Network; }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
+#include "engine/async/Task.h"
 #include "engine/core/Registry.h"
 
 namespace Velloran {
@@ -33,6 +35,8 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
     /// Hands an address to the user's browser or viewer; false when that did not work.
     virtual bool OpenUrl(const std::string& url) = 0;
+    /// Has the user's viewer show a file; false when none took it.
+    virtual Task<bool> OpenFile(std::filesystem::path file) = 0;
     /// Does nothing on a machine that cannot.
     virtual void Vibrate(int milliseconds) = 0;
     virtual NetworkReachability Reachability() = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/window/Opener.h"
 #include "engine/window/SdlInput.h"
 
 namespace Velloran {
@@ -106,6 +107,13 @@ public:
         }
     }
 
+    void SetIcon(Bitmap icon) override {
+        icon.FlipVertically();
+        const std::unique_ptr<SDL_Surface, SdlDeleter<SDL_FreeSurface>> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+            icon.Row(0).data(), icon.Width(), icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32));
+        SDL_SetWindowIcon(_window.get(), surface.get());
+    }
+
     void Raise() override {
         SDL_RestoreWindow(_window.get());
         SDL_RaiseWindow(_window.get());
@@ -122,6 +130,8 @@ public:
         // The opener would read a leading dash as an option.
         return !url.empty() && url.front() != '-' && SDL_OpenURL(url.c_str()) == 0;
     }
+
+    Task<bool> OpenFile(std::filesystem::path file) override { return OpenWithDesktop(std::move(file)); }
 
     void Vibrate(int milliseconds) override {
         if (!SDL_WasInit(SDL_INIT_HAPTIC) && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {

@@ -8,6 +8,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace Velloran {
 
@@ -22,6 +23,9 @@ public:
     /// Runs frames until the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit. It draws only the
     /// frames in which something changed, and sleeps between frames.
     virtual void Run(const std::function<void()>& beforeFrame) = 0;
+
+    /// `icon` holds RGBA32 pixels.
+    virtual void SetIcon(Bitmap icon) = 0;
 
     /// Brings the window to the front, also from being minimised.
     virtual void Raise() = 0;
