@@ -10,6 +10,10 @@
 
 namespace Velloran {
 
+GameHarness::GameHarness() {
+    Settings["pictures_folder"] = PicturesFolder();
+}
+
 GameHarness::~GameHarness() {
     Quit();
 }

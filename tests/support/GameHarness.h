@@ -34,7 +34,11 @@ public:
 /// Runs the whole game on the engine's harness, with the platform's local forms.
 class GameHarness : public EngineHarness {
 public:
+    GameHarness();
     ~GameHarness() override;
+
+    /// Stands in for the user's pictures folder.
+    Path PicturesFolder() const { return DataFolder() / "Pictures"; }
 
     /// The content service that the game asks, unless `Settings` names another. It lasts across restarts, can be
     /// scripted before `Start`, and takes its date from `Clock` at each start.

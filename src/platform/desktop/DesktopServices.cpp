@@ -1,10 +1,14 @@
 #include "platform/desktop/DesktopServices.h"
 
+#include "platform/desktop/DesktopAlbum.h"
 #include "platform/desktop/DesktopPlugin.h"
+#include "platform/desktop/DesktopShareSheet.h"
 
 namespace Velloran {
 
 void ProvideDesktopServices() {
+    Registry::Provide<PhotoAlbum>(std::make_shared<DesktopAlbum>());
+    Registry::Provide<ShareSheet>(std::make_shared<DesktopShareSheet>());
     if (!Registry::Find<NativePlugin>()) {
         const auto plugin = std::make_shared<DesktopPlugin>();
         Registry::Provide<NativePlugin>(plugin);
