@@ -5,7 +5,9 @@
 #include "app/ui/UILayerController.h"
 #include "engine/ui/Widgets.h"
 #include "painting/render/HighlightConfigController.h"
+#include "screens/loading/CompLowLoading.h"
 #include "screens/navigation/NavigationController.h"
+#include "screens/toast/ToastController.h"
 
 namespace Velloran {
 
@@ -22,7 +24,8 @@ void BuildMainScene() {
     Node& game = layers.AddChild("Game");
     Node& popup = layers.AddChild("Popup");
     layers.Add<UILayerController>(UILayerController::Parts{main, game, popup, navigation});
-    // TODO: add the toast and the low-memory cover above the layers.
+    BuildLowLoadingCover(canvas.AddChild("LowMemoryCover"));
+    BuildToast(canvas.AddChild("Toast"));
 
     Scene::Instance().CreateRoot("Schedule").Add<ScheduleController>();
     Scene::Instance().CreateRoot("HighlightConfig").Add<HighlightConfigController>();

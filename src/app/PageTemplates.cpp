@@ -3,6 +3,13 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Widgets.h"
 #include "painting/page/GamingController.h"
+#include "screens/daily/DailyController.h"
+#include "screens/dialogs/ConfirmController.h"
+#include "screens/dialogs/ContinueController.h"
+#include "screens/gallery/GalleryController.h"
+#include "screens/library/LibraryController.h"
+#include "screens/loading/LoadingController.h"
+#include "screens/result/ResultController.h"
 
 namespace Velloran {
 namespace {
@@ -11,19 +18,27 @@ void RegisterPage(PageType page, Template build) {
     Templates::Instance().Register("UI/" + ToString(page), std::move(build));
 }
 
-// TODO: remove with the last page that uses it.
-void BuildPlaceholder(Node& root) {
-    Widgets::Label(root.AddChild("Title"), root.Name, Theme::Title);
+/// For the pages that nothing opens yet.
+void BuildPlainPanel(Node& root) {
+    Widgets::Fill(root, Theme::Page);
     root.Add<UIBaseController>();
 }
 
 }  // namespace
 
 void RegisterPageTemplates() {
-    RegisterPage(PageType::Library, BuildPlaceholder);
-    RegisterPage(PageType::Daily, BuildPlaceholder);
-    RegisterPage(PageType::Gallery, BuildPlaceholder);
+    RegisterPage(PageType::Library, BuildLibraryPage);
+    RegisterPage(PageType::Daily, BuildDailyPage);
+    RegisterPage(PageType::Gallery, BuildGalleryPage);
+    RegisterPage(PageType::Loading, BuildLoadingPage);
     RegisterPage(PageType::Game, BuildGamingPage);
+    RegisterPage(PageType::Result, BuildResultPage);
+    RegisterPage(PageType::Continue, BuildContinueDialog);
+    RegisterPage(PageType::RestartConfirm, BuildRestartConfirm);
+    RegisterPage(PageType::DeleteConfirm, BuildDeleteConfirm);
+    RegisterPage(PageType::Highlight, BuildPlainPanel);
+    RegisterPage(PageType::LeaveConfirm, BuildPlainPanel);
+    RegisterPage(PageType::Achievement, BuildPlainPanel);
 }
 
 }  // namespace Velloran

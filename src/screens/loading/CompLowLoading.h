@@ -4,13 +4,22 @@
 
 namespace Velloran {
 
-/// Covers the screen while a low-memory device rebuilds the painting page.
+/// Covers the screen while a low-memory device rebuilds the painting page. It is part of the main scene. Main thread
+/// only.
 class CompLowLoading : public Component {
 public:
-    // TODO: build the cover.
-    static CompLowLoading* Instance() { return nullptr; }
-    void Show() { GetNode().SetActive(true); }
+    /// Null until the main scene is up.
+    static CompLowLoading* Instance();
+
+    /// Collects memory first.
+    void Show();
     void Hide() { GetNode().SetActive(false); }
+
+private:
+    void OnCreate() override;
 };
+
+/// The cover starts hidden.
+void BuildLowLoadingCover(Node& root);
 
 }  // namespace Velloran

@@ -3,9 +3,10 @@
 #include "app/MainBus.h"
 #include "app/ui/UIEvents.h"
 
+// How the pages ask for a home page or the settings: `MainBus::SendCommand<CommandShowSetting>()`.
+
 namespace Velloran {
 
-/// Shows one page: `MainBus::SendCommand<CommandNavigationToDaily>()`.
 template <PageType Page>
 class CommandShowPage : public Command {
 public:
@@ -15,5 +16,11 @@ public:
 using CommandNavigationToLibrary = CommandShowPage<PageType::Library>;
 using CommandNavigationToDaily = CommandShowPage<PageType::Daily>;
 using CommandNavigationToGallery = CommandShowPage<PageType::Gallery>;
+using CommandShowSetting = CommandShowPage<PageType::Setting>;
+
+class CommandHideSetting : public Command {
+public:
+    void Execute() override { MainBus::SendEvent(ComEventHideUI{PageType::Setting}); }
+};
 
 }  // namespace Velloran

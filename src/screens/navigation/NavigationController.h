@@ -1,19 +1,53 @@
 #pragma once
 
 #include "app/ui/UIBaseController.h"
+#include "engine/ui/controls/Button.h"
+#include "screens/shared/TabLook.h"
 
 namespace Velloran {
 
-/// The bar at the bottom that switches between the home pages.
-class NavigationController : public UIBaseController {
+/// One button of the navigation bar.
+class NavigationButtonController : public Component {
 public:
-    // TODO: mark the tab and send its event.
-    void SelectButton(PageType /*pageType*/) {}
+    NavigationButtonController(Handle<Button> button, Handle<Node> icon, TabLook look)
+        : _button(std::move(button)), _icon(std::move(icon)), _look(std::move(look)) {}
+
+    Signal<>& Clicked() const { return _button->Clicked; }
+    void Select(bool isSelected, bool immediate = false);
+
+private:
+    void OnCreate() override { Select(false, true); }
+
+    Handle<Button> _button;
+    Handle<Node> _icon;
+    TabLook _look;
 };
 
-// TODO: build the bar, shown.
-inline NavigationController& BuildNavigation(Node& root) {
-    return root.Add<NavigationController>();
-}
+/// The bar below the home pages. It is part of the main scene, where `UILayerController` shows, hides and steers it.
+/// Main thread only.
+class NavigationController : public UIBaseController {
+public:
+    struct Parts {
+        Handle<NavigationButtonController> Library;
+        Handle<NavigationButtonController> Daily;
+        Handle<NavigationButtonController> Gallery;
+    };
+
+    explicit NavigationController(Parts parts) : _parts(std::move(parts)) {}
+
+    /// Marks a home page's button and reports the page as seen; any other page changes nothing.
+    void SelectButton(PageType pageType);
+
+private:
+    /// Unlike a panel, the bar starts visible.
+    void OnCreate() override {}
+    void OnStart() override { WireButtons(); }
+    Task<> WireButtons();
+
+    Parts _parts;
+};
+
+/// Docks the node at the bottom of its parent and makes it the bar.
+NavigationController& BuildNavigation(Node& root);
 
 }  // namespace Velloran
