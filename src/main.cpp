@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Artwork.h"
 #include "engine/window/Window.h"
 #include "platform/Product.h"
 #include "platform/desktop/DataFolderLock.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int SmallestSide = 200;
 constexpr int LargestSide = 8192;
+constexpr int IconSide = 128;
 
 struct Options {
     std::optional<Path> DataFolder;
@@ -72,6 +74,7 @@ void ProvideContent(const Path& dataFolder) {
 }
 
 void RunGame(Window& window, DataFolderLock& lock) {
+    window.SetIcon(Artwork::Instance().Rasterize("AppIcon", Vec2i(IconSide)));
     StartGame();
     window.Run([&] {
         for (const std::string& link : lock.TakeLinks()) {
