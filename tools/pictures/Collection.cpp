@@ -43,19 +43,20 @@ const std::vector<Subject>& Subjects() {
 
 const std::vector<std::string>& StarterUuids() {
     static const std::vector<std::string> uuids{
-        "cherry-cupcake",  "ginger-kitten",  "smiling-daisy", "happy-whale",      "first-mandala",  "forest-fox",
-        "little-sailboat", "playful-puppy",  "ice-cream",     "potted-tulips",    "sunset-dolphin", "rainbow-snail",
-        "moon-rocket",     "porcelain-star", "pond-frog",     "patchwork-hearts", "lighthouse-bay", "watermelon",
-        "sea-turtle",      "bamboo-panda",   "glass-rose",    "balloon-flight",   "rose-teapot",    "sunny-lion",
+        "cherry-cupcake",  "ginger-kitten", "smiling-daisy", "happy-whale",      "first-mandala",  "forest-fox",
+        "little-sailboat", "playful-puppy", "ice-cream",     "potted-tulips",    "sunset-dolphin", "rainbow-snail",
+        "moon-rocket",     "lagoon-star",   "pond-frog",     "patchwork-hearts", "lighthouse-bay", "watermelon",
+        "sea-turtle",      "bamboo-panda",  "glass-rose",    "balloon-flight",   "rose-teapot",    "sunny-lion",
     };
     return uuids;
 }
 
 Picture DailyPicture(std::chrono::sys_days day) {
     // One for each day of the week.
-    constexpr std::array Themes{AnyFlowers, AnyMandala, AnyPlace, AnyPattern, AnyFlowers, AnyRoseWindow, AnyPlace};
+    constexpr std::array Themes{AnyPane, AnyMandala, AnyFlowers, AnyPattern, AnyPlace, AnyMedallion, AnyRoseWindow};
     const auto number = static_cast<uint32_t>(day.time_since_epoch().count());
-    return {std::string(DailyPrefix) + FormatDay(day), [=](Drawing& d) { Themes[number % Themes.size()](d, number); },
+    return {std::string(DailyPrefix) + FormatDay(day),
+            [=](Drawing& d) { Themes[number % Themes.size()](d, number / Themes.size()); },
             number % 3 == 0 ? Finish::Shaded : Finish::Flat, "Daily"};
 }
 

@@ -243,6 +243,26 @@ void Lighthouse(Drawing& d) {
     Door(d, {50, 90}, 7, 11, Blue);
 }
 
+void AnyFigure(Drawing& d, uint32_t seed, const Scheme& scheme) {
+    const Palette& brights = scheme.Brights;
+    switch (seed % 7) {
+        case 0:
+            return Butterfly(d, {scheme.Deeps[0], brights[0], brights[1], brights[2], brights[3]}, true);
+        case 1:
+            return Fish(d, brights, true);
+        case 2:
+            return Songbird(d, brights);
+        case 3:
+            return Balloon(d, brights, true);
+        case 4:
+            return Koi(d, White, brights[0]);
+        case 5:
+            return Dragonfly(d, brights);
+        default:
+            return Sailboat(d, {brights[0], brights[1], scheme.Deeps[0]});
+    }
+}
+
 void Flutter(Drawing& d, Point centre, double angle, Colour colour) {
     d.At(centre, 1, angle, [&] {
         for (const double side : {-1, 1}) {

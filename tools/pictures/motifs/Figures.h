@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/drawing/Drawing.h"
+#include "pictures/motifs/Schemes.h"
 
 // Figures that appear in several pictures. Each is composed to fill a sheet; `Drawing::Place` puts it elsewhere. Those
 // with a `fine` switch leave out their small details when it is off.
@@ -22,6 +23,9 @@ void Balloon(Drawing& d, const Palette& colours, bool fine);
 void Sailboat(Drawing& d, const Palette& colours);
 /// Standing on (50, 90).
 void Lighthouse(Drawing& d);
+
+/// One of the figures that suit any colours, chosen by `seed`.
+void AnyFigure(Drawing& d, uint32_t seed, const Scheme& scheme);
 
 /// A small butterfly as a touch of life in a scene.
 void Flutter(Drawing& d, Point centre, double angle, Colour colour);

@@ -142,7 +142,8 @@ void Daisy(Drawing& d, Point centre, double radius, Colour colour) {
 void Blossom(Drawing& d, Point centre, double radius, Colour colour) {
     Whorl(d, centre, 5, centre.X * 7, radius, radius * 0.82, radius > 4 ? Tip::Notched : Tip::Round, {colour});
     if (radius > 5.5) {
-        Whorl(d, centre, 5, centre.X * 7, radius * 0.6, radius * 0.3, Tip::Pointed, {Darker(colour, 1.5)});
+        Whorl(d, centre, 5, centre.X * 7, radius * 0.6, radius * 0.3, Tip::Pointed,
+              {colour == White ? Butter : Darker(colour, 1.5)});
     }
     d.Fill(Circle(centre, radius * (radius > 5.5 ? 0.18 : 0.28)), EyeFor(colour));
 }

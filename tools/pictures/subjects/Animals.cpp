@@ -620,6 +620,251 @@ void Monarch(Drawing& d) {
     d.Place({50, 46}, 1, 0, [&] { Butterfly(d, {Cocoa, Orange, Gold, Yellow, Coral}, true); });
 }
 
+void Unicorn(Drawing& d) {
+    Halo(d, {52, 46}, 36, 9, 3, {Ice, Lilac, Lavender});
+    Stars(d, {{88, 14}, {10, 12}, {92, 38}, {86, 78}}, 3.4);
+    const Palette mane{Rose, Gold, Turquoise, Violet, Azure};
+    const Path crest = Curve({{50, 26}, {38, 34}, {31, 52}, {27, 80}});
+    const auto locks = [&](double length, double swing, int firstColour) {
+        for (int i = 6; i >= 0; --i) {
+            const Point root = PointAlong(crest, i / 6.0);
+            d.Fill(Leaf(root + Point{4, 0}, Polar(root, length, swing - 9 * i), 10, 0.2), mane[firstColour + i]);
+        }
+    };
+    locks(25, 275, 0);
+    d.Fill(Blob({{52, 25},
+                 {66, 33},
+                 {74, 48},
+                 {85, 59},
+                 {83, 69},
+                 {73, 70},
+                 {60, 62, Sharp},
+                 {60, 78},
+                 {68, 104, Sharp},
+                 {22, 104, Sharp},
+                 {28, 64},
+                 {37, 36}}),
+           White, [&] { d.Fill(Circle({86, 68}, 14), Blush); });
+    locks(19, 228, 2);
+    const Path horn{{60, 29}, {74, 4}};
+    d.Fill(Ribbon(horn, {7.5, 0.6}), Yellow, [&] { Hoops(d, horn, 4, 2.4, 5, {Orange}); });
+    d.Fill(Leaf({47, 33}, {44, 12}, 9, -0.08), White);
+    d.Fill(Leaf({47, 31}, {44.5, 17}, 4.2, -0.08), Pink);
+    d.Fill(Leaf({52, 26}, {72, 38}, 8, -0.2), Rose);
+    Posy(d, {50, 33}, 4.6, 150, Blossom, Yellow);
+    ClosedEye(d, {61, 45}, 3.6);
+    Cheek(d, {60, 53}, 3.4);
+    d.Ink(Ellipse({80, 61}, 0.9, 1.3));
+    Posy(d, {30, 93}, 8, 0, Daisy, Yellow);
+    Posy(d, {64, 93}, 8, 0, Blossom, Pink);
+    RoseBloom(d, {47, 92}, 10, Rose);
+}
+
+void Chameleon(Drawing& d) {
+    Halo(d, {50, 46}, 34, 10, 3, {Cream, Peach, Coral});
+    d.BothSides([&] {
+        VeinedLeaf(d, {-2, -2}, {28, 10}, 13, Teal);
+        VeinedLeaf(d, {-2, -2}, {8, 28}, 12, Pine);
+    });
+    VeinedLeaf(d, {80, 68}, {94, 94}, 14, Pine);
+    VeinedLeaf(d, {72, 68}, {62, 95}, 13, Green);
+    d.Fill(Ribbon(Curve({{-5, 62}, {50, 69}, {105, 66}}), {4, 5.5, 7}), Brown);
+    const Path back = Curve({{18, 52}, {28, 34}, {46, 27}, {64, 33}});
+    Beads(d, back, 10, 2.8, {Gold, Orange});
+    Path tail = Curve({{26, 50}, {16, 62}, {15, 78}});
+    const Path coil = Spiral({29, 78}, 14, -1.6, 270);
+    tail.insert(tail.end(), coil.begin() + 1, coil.end());
+    d.Fill(Ribbon(tail, {13, 7.5, 5.5, 4, 2.6}), Turquoise, [&] { Hoops(d, tail, 16, 2.6, 4.6, {Lime}); });
+    d.Fill(Blob({{17, 56}, {27, 36}, {46, 28}, {66, 36}, {66, 56}, {44, 60}}), Grass, [&] {
+        Hoops(d, {{18, 48}, {66, 44}}, 5, 5, 20, {Turquoise, Yellow, Azure});
+        d.Fill(Ellipse({44, 63}, 28, 9), Butter);
+        Beads(d, Bow({23, 46}, {63, 42}, -0.12), 6, 1.7, {Coral});
+    });
+    for (const double x : {34, 56}) {
+        d.Fill(Ribbon(Curve({{x, 52}, {x - 3, 60}, {x + 2, 66}}), {7, 4.5, 4}) +
+                   Ribbon(Bow({x - 1.5, 69}, {x + 5.5, 69}, -0.3), {3}),
+               Green);
+    }
+    d.Fill(Blob({{63, 23, Sharp}, {79, 31}, {91, 46}, {86, 54}, {68, 57}, {61, 44}}), Lime);
+    d.Fill(Circle({75, 40}, 7), Turquoise);
+    WideEye(d, {75.5, 40}, 4.4, Cream);
+    d.Line(Bow({74, 50}, {90, 49}, 0.12), BoldLine);
+}
+
+void Rooster(Drawing& d) {
+    Rays(d, {50, 84}, 26, {Butter, Peach});
+    d.Fill(Hill({84, 80, 83, 80}), Grass);
+    for (const int layer : {0, 1}) {
+        for (int i = 0; i < 6; ++i) {
+            const Point root{42, 58};
+            d.Fill(Leaf(root, Polar(root, 44 - 15 * layer - 1.2 * i, -22 - 19 * i), 11 - 3 * layer, 0.26),
+                   layer == 0 ? Palette{Teal, Navy, Pine}[i] : Palette{Turquoise, Azure, Lime}[i]);
+        }
+    }
+    for (const double x : {49, 59}) {
+        d.Fill(Ribbon({{x, 74}, {x, 90}}, {2.4}) + Ribbon({{x - 3, 91.5}, {x + 6, 91.5}}, {2.2}), Gold);
+    }
+    d.Fill(Blob({{34, 50}, {52, 48}, {64, 36}, {78, 44}, {76, 64}, {60, 79}, {42, 73}}), Rust,
+           [&] { Scales(d, {30, 46, 84, 80}, 6.5, {Rust, Wine, Red}); });
+    for (int i = 0; i < 4; ++i) {
+        d.Fill(Leaf({63, 56}, {33.0 + 3 * i, 56.0 + 5 * i}, 8, -0.1), Palette{Indigo, Violet}[i]);
+    }
+    d.Fill(Petal({65, 55}, {48, 61}, 11), Lavender);
+    for (const double angle : {-55, -20, 15}) {
+        d.Fill(Petal({70, 24}, Polar({70, 24}, 16, angle), 7), Red);
+    }
+    for (int i = 0; i < 5; ++i) {
+        d.Fill(Leaf({70, 24}, Polar({70, 24}, 28, 162 + 14 * i), 8, -0.06), i % 2 == 0 ? Orange : Gold);
+    }
+    d.Fill(Petal({77, 27}, {80, 39}, 5.5), Red);
+    d.Fill(Polygon({{76, 21}, {87, 26}, {76, 29}}), Gold);
+    d.Fill(Ellipse({70, 26}, 8, 9.5), Yellow);
+    Eye(d, {72.5, 24}, 1.6);
+    Tuft(d, {86, 97}, 15, {Green, Lime}, 5);
+    Posy(d, {16, 93}, 5.5, 0, Daisy, White);
+}
+
+void Bee(Drawing& d) {
+    std::vector<Point> cells;
+    for (int cell = 0; cell < 56; ++cell) {
+        const auto [row, column] = std::div(cell, 7);
+        cells.push_back({column * 17 - row % 2 * 8.5 + 3, row * 14.7});
+    }
+    Panes(d, cells, [](Point, int i) { return Palette{Cream, Butter, Peach}[i % 7 + i / 7 % 2]; });
+    Posy(d, {16, 87}, 13, 30, Daisy, Pink);
+    Posy(d, {84, 88}, 11, -20, Blossom, Azure);
+    for (const double angle : {-42, -6}) {
+        d.Fill(Petal({48, 42}, Polar({48, 42}, 36, angle), 18), Sky);
+        d.Fill(Petal({48, 42}, Polar({48, 42}, 28, angle), 10), Ice);
+    }
+    d.Fill(Polygon({{20, 53}, {9, 59}, {20, 62}}), Cocoa);
+    d.Fill(Ellipse({43, 55}, 26, 18, -8), Yellow, [&] { Hoops(d, {{62, 53}, {14, 59}}, 3, 7, 22, {Cocoa}); });
+    for (const Point tip : {Point{68, 21}, Point{85, 24}}) {
+        d.Line(Bow({73, 38}, tip, -0.15), BoldLine);
+        d.Fill(Circle(tip, 2.4), Cocoa);
+    }
+    d.Fill(Circle({72, 48}, 15), Gold);
+    HappyFace(d, {73, 47}, 6);
+}
+
+void Ladybird(Drawing& d) {
+    Halo(d, Middle, 42, 12, 2, {Ice, Aqua});
+    VeinedLeaf(d, {0, 102}, {98, 4}, 64, Grass, 0.04);
+    Daisy(d, {12, 13}, 14, White);
+    Daisy(d, {89, 88}, 12, Pink);
+    d.Place({49, 51}, 0.92, 35, [&] {
+        d.BothSides([&] {
+            for (const double y : {-1, 0, 1}) {
+                d.Line(Bow({34, 56 + 10 * y}, {19, 58 + 19 * y}, 0.18), 3);
+            }
+            d.Line(Bow({46, 24}, {38, 12}, 0.2), 2);
+            d.Ink(Circle({38, 12}, 1.4));
+        });
+        d.Fill(Circle({50, 33}, 13), Charcoal);
+        WideEye(d, {44.5, 27.5}, 3.4, White);
+        WideEye(d, {55.5, 27.5}, 3.4, White);
+        d.Fill(Ellipse({50, 60}, 18, 22), Cocoa);
+        d.BothSides([&] {
+            d.Fill(Blob({{50, 35, Sharp}, {33, 40}, {25, 58}, {31, 76}, {45, 84, Sharp}, {49, 62}}), Red);
+            for (const Point spot : {Point{41, 45}, Point{32.5, 57}, Point{42.5, 61}, Point{38, 73}}) {
+                d.Fill(Circle(spot, 3.6), Charcoal);
+            }
+        });
+    });
+}
+
+void Dragon(Drawing& d) {
+    SkyBands(d, 80, 4, {Lavender, Pink, Cream});
+    Cloud(d, {14, 12}, 22);
+    d.Fill(Hill({82, 78, 82, 79}), Sage);
+    const Path tail = Curve({{56, 83}, {76, 85}, {87, 76}, {87, 64}});
+    d.At({87, 60}, 1, 180, [&] { d.Fill(Heart({}, 6), Coral); });
+    d.Fill(Ribbon(tail, {13, 7, 2.6}), Turquoise, [&] { Hoops(d, tail, 4, 3, 7, {Teal}); });
+    d.BothSides([&] {
+        d.Fill(Blob({{40, 58, Sharp},
+                     {26, 44},
+                     {12, 34, Sharp},
+                     {10, 46},
+                     {4, 55, Sharp},
+                     {13, 58},
+                     {15, 68, Sharp},
+                     {24, 65},
+                     {34, 72, Sharp}}),
+               Coral, [&] { Rays(d, {24, 42}, 12, {Coral, Peach}); });
+        d.Fill(Ellipse({35, 80}, 9, 11, -20), Teal);
+        d.Fill(Leaf({40, 24}, {31, 4}, 7, -0.14), Butter);
+        d.Fill(Leaf({34, 33}, {19, 22}, 8, -0.1), Coral);
+    });
+    d.Fill(Symmetric({{50, 46}, {39, 54}, {34, 74}, {40, 88}, {50, 90}}), Turquoise);
+    d.Fill(Ellipse({50, 72}, 10.5, 16), Butter,
+           [&] { Bands(d, Bow({36, 62}, {64, 62}, 0.08), 5, 5, {Yellow, Butter}); });
+    d.BothSides([&] {
+        d.Fill(Ribbon(Bow({37, 61}, {42, 71}, 0.2), {6, 5}), Aqua);
+        d.Fill(Ellipse({33, 90}, 8, 4), Aqua, [&] { Beads(d, {{26, 92.5}, {39, 92.5}}, 3, 1.9, {White}); });
+    });
+    d.Fill(Petal({50, 26}, {50, 9}, 8, Tip::Pointed), Coral);
+    d.Fill(Symmetric({{50, 18}, {37, 22}, {31, 35}, {35, 49}, {50, 54}}), Turquoise,
+           [&] { Beads(d, Bow({42, 23}, {58, 23}, 0.15), 3, 1.6, {Teal}); });
+    d.Fill(Ellipse({50, 47}, 15, 9), Aqua);
+    d.BothSides([&] { d.Ink(Ellipse({45.5, 43.5}, 0.8, 1.1)); });
+    Eye(d, {41, 33.5}, 2.8);
+    Eye(d, {59, 33.5}, 2.8);
+    Smile(d, {50, 48}, 15);
+}
+
+/// A cat with a rosette for a coat, before a rosette for a moon.
+void MoonCat(Drawing& d) {
+    d.LineWidth = 0.24;
+    Halo(d, {48, 40}, 38, 7, 4, {Violet, Indigo, Midnight});
+    Rosette(d, {48, 40}, 38, 3, 12, {{Yellow, Peach, Butter}, {Gold, Tan}, {Cream, White}}, 7);
+    Stars(d, {{7, 8}, {92, 9}, {94, 56}, {5, 66}, {93, 30}}, 2.6);
+    Bricks(d, {-4, 86, 100, 100}, 14, 7.2, {Plum, Violet, Wine});
+    const Path tail = Curve({{58, 84}, {76, 83}, {85, 72}, {80, 61}, {73, 64}});
+    d.Fill(Ribbon(tail, {8, 7, 5.5}), Navy, [&] { Hoops(d, tail, 7, 3, 5, {Turquoise, Azure}); });
+    d.Fill(Symmetric({{48, 38}, {39, 43}, {35, 56}, {28, 72}, {31, 86}, {48, 89}}, 48), Navy,
+           [&] { Rosette(d, {48, 72}, 30, 3, 8, Schemes::Peacock, 12); });
+    d.Fill(Symmetric(
+               {{48, 20}, {43, 20.5, Sharp}, {38, 14}, {33, 11, Sharp}, {33, 24, Sharp}, {32, 34}, {38, 42}, {48, 44}},
+               48),
+           Navy, [&] { Tuft(d, {48, 29}, 8, {Turquoise, Azure}); });
+    for (const double x : {41, 55}) {
+        d.Fill(Leaf({x - 4, 32}, {x + 4, 32}, 4.4), Lime);
+        d.Ink(Ellipse({x, 32}, 0.8, 2));
+    }
+    Muzzle(d, {48, 37}, 1.7, Pink);
+}
+
+void Llama(Drawing& d) {
+    SkyBands(d, 76, 4, {Turquoise, Aqua, Cream});
+    Mountain(d, {18, 36}, 30, 78, Lavender);
+    Mountain(d, {90, 44}, 26, 78, Lavender);
+    d.Fill(Hill({78, 75, 79, 76}), Peach);
+    d.Fill(Hill({90, 92, 88, 91}), Tan);
+    for (const double x : {33, 61, 25, 53}) {
+        d.Fill(Ribbon({{x, 70}, {x, 90}}, {7, 5}), x == 33 || x == 61 ? Sand : Cream,
+               [&] { d.Fill(Box(0, 88, 100, 96), Brown); });
+    }
+    d.Fill(Scalloped({17, 54}, 6, 7), Cream);
+    d.Fill(Leaf({58, 20}, {55, 3}, 6, -0.1), Cream);
+    d.Fill(Leaf({68, 20}, {71, 3}, 6, 0.1), Cream);
+    d.Fill(Scalloped({31, 64}, 14, 11) + Scalloped({44, 65}, 14, 11) + Scalloped({58, 62}, 14, 11) +
+               Scalloped({63, 48}, 10, 9) + Scalloped({63, 37}, 10, 9) + Scalloped({63, 24}, 12.5, 11),
+           White);
+    Beads(d, {{28, 72}, {52, 72}}, 5, 2.2, {Yellow, Turquoise});
+    d.Fill(Box(28, 50, 52, 70, 2), Rose, [&] {
+        Sea(d, 53, 4, 2, {Yellow, Violet});
+        Bands(d, Wave(62, 0, 50), 5.5, 2, {Orange, Teal});
+        Beads(d, {{28, 64.7}, {52, 64.7}}, 5, 1.5, {White});
+    });
+    Beads(d, Bow({52, 42}, {74, 42}, 0.18), 5, 2.5, {Red, Gold, Turquoise});
+    d.Fill(Ellipse({63, 28}, 5, 4.6), Sand);
+    Muzzle(d, {63, 26.6}, 1.5, Cocoa);
+    for (const double x : {56.5, 69.5}) {
+        ClosedEye(d, {x, 22}, 2.1);
+    }
+    Tuft(d, {86, 96}, 18, {Teal, Green}, 7);
+}
+
 }  // namespace
 
 std::vector<Picture> Animals() {
@@ -630,6 +875,9 @@ std::vector<Picture> Animals() {
         {"ginger-kitten", Kitten},
         {"proud-peacock", Peacock, Shaded},
         {"bamboo-panda", Panda},
+        {"unicorn", Unicorn, Shaded},
+        {"moon-cat", MoonCat, Shaded},
+        {"chameleon", Chameleon},
         {"crowned-deer", Deer, Shaded},
         {"sunny-lion", Lion},
         {"spring-rabbit", Rabbit},
@@ -639,6 +887,11 @@ std::vector<Picture> Animals() {
         {"apple-hedgehog", Hedgehog},
         {"playful-puppy", Puppy},
         {"cosy-penguin", Penguin},
+        {"rooster", Rooster, Shaded},
+        {"honey-bee", Bee},
+        {"little-dragon", Dragon},
+        {"llama", Llama},
+        {"ladybird", Ladybird},
         {"toucan", Toucan, Shaded},
         {"sleepy-koala", Koala},
         {"rainbow-snail", Snail},

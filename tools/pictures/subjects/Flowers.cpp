@@ -157,7 +157,7 @@ void Tapestry(Drawing& d, const Bunch& bunch, Colour ground, double largest, Dic
     d.LineWidth = largest < 12 ? 0.18 : 0.24;
     d.Fill(Sheet(), ground);
     std::vector<std::pair<Point, double>> heads;
-    for (double radius = largest; radius > std::max(3.0, largest * 0.3); radius *= 0.998) {
+    for (double radius = largest; radius > std::max(3.0, largest * 0.3); radius *= 0.9997) {
         const Point at{dice.Between(2, 98), dice.Between(2, 98)};
         if (std::ranges::all_of(
                 heads, [&](const auto& head) { return Length(head.first - at) > (head.second + radius) * 1.04; })) {
@@ -203,7 +203,7 @@ void PottedTulips(Drawing& d) {
 void Cacti(Drawing& d) {
     d.Fill(Sheet(), Peach);
     d.Fill(Arch(10, 4, 90, 90), Cream);
-    Sun(d, {68, 24}, 6);
+    Sun(d, {74, 36}, 5);
     d.Fill(Box(-5, 88, 105, 105), Caramel);
     const auto ribbed = [&](Point centre, double width, double height, Colour colour) {
         for (const double share : {1.0, 0.68, 0.26}) {
@@ -270,6 +270,16 @@ void HummingbirdFeast(Drawing& d) {
     d.Place({39, 42}, 0.78, 4, [&] { Hummingbird(d); });
 }
 
+void Lilies(Drawing& d) {
+    Halo(d, {50, 46}, 30, 11, 3, {Lilac, Lavender, Indigo});
+    Tuft(d, {50, 108}, 58, {Green, Teal, Grass}, 7);
+    for (const double side : {-1, 1}) {
+        BerrySprig(d, {50, 100}, {50 + 34 * side, 14}, Yellow);
+        Flower(d, {50 + 6 * side, 108}, {50 + 27 * side, 58 + 4 * side}, 19, Lily, side < 0 ? Rose : Gold);
+    }
+    Flower(d, {50, 108}, {50, 28}, 23, Lily, Orange);
+}
+
 void WateringCan(Drawing& d, Colour colour) {
     d.Fill(Ribbon(Curve({{36, 66}, {22, 66}, {20, 78}, {34, 88}}), {3.6}), Darker(colour));
     d.Fill(Ribbon({{64, 88}, {86, 68}}, {8, 4}), Darker(colour));
@@ -293,7 +303,7 @@ std::vector<Picture> Flowers() {
         {"potted-tulips", PottedTulips},
         {"spring-wreath",
          [](Drawing& d) { Wreath(d, Springtime, {Cream, Aqua}, 12, [&] { Songbird(d, {Turquoise, Coral, Teal}); }); }},
-        {"great-dahlia", [](Drawing& d) { Portrait(d, {Dahlia, Magenta}, {Aqua, Teal}, 8); }, Shaded},
+        {"great-dahlia", [](Drawing& d) { Portrait(d, {Dahlia, Rose}, {Aqua, Teal}, 8); }, Shaded},
         {"windowsill-cacti", Cacti},
         {"harvest-jug", bouquet(Harvest, Jug, Teal, {Cream, Peach}, 2)},
         {"midnight-garden", [](Drawing& d) { Tapestry(d, Romance, Midnight, 17, Dice(3)); }, Shaded},
@@ -314,7 +324,7 @@ std::vector<Picture> Flowers() {
                     {Lilac, Blush, Cream}, 4, Dice(2));
          }},
         {"watering-can", bouquet(Twilight, WateringCan, Turquoise, {Butter, Cream}, 5)},
-        {"tiger-lily", [](Drawing& d) { Portrait(d, {Lily, Orange}, {Lavender, Indigo}, 6); }},
+        {"tiger-lily", Lilies},
         {"tropical-vase", bouquet(Tropics, Urn, Indigo, {Mint, Cream}, 7)},
         {"harvest-tapestry", [](Drawing& d) { Tapestry(d, Harvest, Forest, 14, Dice(5)); }},
         {"thousand-flowers",

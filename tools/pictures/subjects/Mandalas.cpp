@@ -67,11 +67,11 @@ std::vector<Picture> Mandalas() {
     using enum Layout;
     return {
         Designed("peacock-mandala", {Dark, 3, 8, Peacock, 6}, Shaded),
-        Designed("first-mandala", {Single, 1, 8, Garden, 2}),
+        Designed("first-mandala", {Single, 1, 8, Sunset, 2}),
         Designed("dreamcatcher", {Dreamcatcher, 2, 8, Berry, 5}, Shaded),
         Designed("festival-mandala", {Single, 3, 8, Festival, 7}),
         Designed("sunset-mandala", {Cornered, 3, 10, Sunset, 21}),
-        Designed("porcelain-star", {Single, 1, 8, Porcelain, 18}, Shaded),
+        Designed("lagoon-star", {Dark, 1, 8, Lagoon, 18}, Shaded),
         Designed("lagoon-bloom", {FullBleed, 4, 12, Lagoon, 33}),
         Designed("sorbet-lace", {Single, 3, 8, Sorbet, 8}),
         Designed("autumn-wheel", {Dark, 2, 8, Autumn, 4}),
@@ -82,7 +82,7 @@ std::vector<Picture> Mandalas() {
         Designed("sorbet-bloom", {FullBleed, 3, 10, Sorbet, 51}, Shaded),
         Designed("garden-gate", {Cornered, 4, 8, Garden, 11}),
         Designed("ember-mandala", {Single, 4, 8, Sunset, 10}),
-        Designed("festival-cluster", {Cluster, 3, 6, Festival, 61}),
+        Designed("festival-cluster", {Cluster, 3, 8, Festival, 61}),
         Designed("amber-mandala", {Cornered, 5, 12, Autumn, 13}, Shaded),
         Designed("violet-mandala", {Dark, 5, 8, Berry, 23}),
         Designed("kaleidoscope", {FullBleed, 7, 12, Festival, 16}),
@@ -91,11 +91,19 @@ std::vector<Picture> Mandalas() {
     };
 }
 
+void AnyMedallion(Drawing& d, uint32_t seed) {
+    const Scheme& scheme = Schemes::Any(seed + 7);
+    Mandala(d, {Layout::FullBleed, 5, 12, scheme, seed});
+    d.Fill(Scalloped(Middle, 38, 24), scheme.Deeps[0]);
+    d.Fill(Circle(Middle, 33), Lighter(scheme.Pales[0], 2));
+    d.Place(Middle, 0.58, 0, [&] { AnyFigure(d, seed + 3, scheme); });
+}
+
 void AnyMandala(Drawing& d, uint32_t seed) {
     using enum Layout;
     Dice dice(seed);
     Mandala(d, {dice.Pick({Single, Dark, Cornered, FullBleed}), 3 + dice.Roll(2), dice.Pick({6, 8, 10, 12}),
-                Schemes::Any(dice.Roll(99)), seed});
+                Schemes::Any(seed + 3), seed});
 }
 
 }  // namespace Velloran::Pictures

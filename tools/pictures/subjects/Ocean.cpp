@@ -362,6 +362,52 @@ void Reef(Drawing& d) {
     Bubbles(d, {8, 20});
 }
 
+void Nautilus(Drawing& d) {
+    Depths(d);
+    Seabed(d);
+    Seaweed(d, {7, 98}, 40, Green);
+    BranchCoral(d, {88, 98}, 22, Rose);
+    Bubbles(d, {90, 20});
+    Bubbles(d, {8, 20});
+    const Point eye{46, 42};
+    const Palette pearl{Coral, Peach, Gold, Butter, Aqua, Lavender, Pink};
+    constexpr int Chambers = 44;
+    for (int i = 0; i < Chambers; ++i) {
+        // Each chamber is three bands, of which the next whorl covers the rest.
+        for (int band = 0; band < 3; ++band) {
+            const auto edge = [&](double step) {
+                return Polar(eye, (47 - 7.5 * band) * std::pow(0.958, step), 150 + 20 * step);
+            };
+            d.Fill(Blob({{eye, Sharp}, {edge(i), Sharp}, Between(eye, edge(i + 0.5), 1.02), {edge(i + 1), Sharp}}),
+                   Darker(pearl[i], band - 0.2 * band * band));
+        }
+    }
+    Daisy(d, eye, 7.6, White);
+}
+
+void GrandFish(Drawing& d) {
+    d.LineWidth = 0.24;
+    Sea(d, -8, 9, 13, {Teal, Navy, Blue});
+    for (const int layer : {0, 1}) {
+        const auto plume = [&](Point root, double angle, double length, int i) {
+            d.Fill(Leaf(root, Polar(root, length * (1 - 0.32 * layer), angle), 9 - 3 * layer, 0.14),
+                   layer == 0 ? Palette{Rose, Coral}[i] : Palette{Butter, Peach}[i]);
+        };
+        for (int i = 0; i < 7; ++i) {
+            plume({36, 50}, 216 + 18 * i, 36, i);
+            plume({46.0 + 4 * i, 42}, -48 + 7 * i, 33 - std::abs(i - 3), i);
+            plume({48.0 + 3 * i, 58}, 222 - 7 * i, 33 - std::abs(i - 3), i);
+        }
+    }
+    d.Fill(Blob({{28, 50}, {42, 35}, {64, 28}, {84, 37}, {94, 51}, {83, 65}, {64, 72}, {42, 65}}), Gold, [&] {
+        Rosette(d, {80, 50}, 54, 6, 12, Schemes::Lagoon, 15);
+        d.Fill(Scalloped({92, 50}, 22, 16), Yellow);
+    });
+    WideEye(d, {82, 46}, 4.4, White);
+    d.Line(Bow({85, 56}, {93, 54}, 0.2), BoldLine);
+    Bubbles(d, {92, 26});
+}
+
 }  // namespace
 
 std::vector<Picture> Ocean() {
@@ -379,6 +425,8 @@ std::vector<Picture> Ocean() {
         {"submarine", Submarine},
         {"pearl-shell", Pearl, Shaded},
         {"pufferfish", Pufferfish},
+        {"nautilus", Nautilus, Shaded},
+        {"carnival-fish", GrandFish},
         {"coral-reef", Reef},
     };
 }

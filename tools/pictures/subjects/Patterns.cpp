@@ -138,15 +138,20 @@ void Paisley(Drawing& d, int across, const Scheme& scheme) {
 }
 
 void Feathers(Drawing& d, int across, const Scheme& scheme) {
-    d.Fill(Sheet(), scheme.Deeps[0]);
-    d.Place(Middle, 1, 180, [&] {
-        Repeat(d, across, 7, Rows::Staggered, [&](int column, int row) {
-            const Colour vane = row % 2 == 0 ? scheme.Deeps[1] : scheme.Brights[0];
-            d.Fill(Petal({0, 11}, {0, -7}, 9.8), vane, [&] { Rays(d, {0, 5}, 14, {vane, Lighter(vane)}); });
-            d.Fill(Ellipse({0, -2.4}, 2.8, 3.3), scheme.Brights[1]);
-            d.Fill(Ellipse({0, -2}, 1.9, 2.3), scheme.Pales[1 + column % 2]);
-            d.Fill(Circle({0, -1.6}, 1.05), scheme.Deeps[2]);
-        });
+    d.Fill(Sheet(), scheme.Pales[0]);
+    Repeat(d, across, 8.5, Rows::Staggered, [&](int column, int row) {
+        const Colour vane = row % 2 == 0 ? scheme.Deeps[1] : scheme.Brights[0];
+        for (int barb = 0; barb < 6; ++barb) {
+            for (const double side : {-1, 1}) {
+                const Point root{0, 7.5 - 1.7 * barb};
+                d.Fill(Leaf(root, root + Point{side * (2.2 + 2.5 * Sin(36 * barb)), -5}, 1.5, 0.16 * side),
+                       barb % 2 == 0 ? vane : scheme.Brights[3]);
+            }
+        }
+        d.Line({{0, 9}, {0, 0}}, BoldLine);
+        d.Fill(Petal({0, 2}, {0, -6.6}, 5, Tip::Pointed), scheme.Brights[1]);
+        d.Fill(Ellipse({0, -2}, 1.7, 2.3), scheme.Brights[2 + column % 2 * 2]);
+        d.Fill(Heart({0, -1.8}, 1.1), scheme.Deeps[0]);
     });
 }
 
@@ -231,7 +236,7 @@ void AnyPattern(Drawing& d, uint32_t seed) {
                              Lanterns, Paisley, Feathers,       FallingLeaves, FolkBands};
     Dice dice(seed);
     const int across = 3 + dice.Roll(3);
-    All[seed % All.size()](d, across, Schemes::Any(dice.Roll(99)));
+    All[seed % All.size()](d, across, Schemes::Any(seed + 6));
 }
 
 }  // namespace Velloran::Pictures

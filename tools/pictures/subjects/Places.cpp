@@ -501,6 +501,64 @@ void Locomotive(Drawing& d) {
     }
 }
 
+/// Small houses in rows up a hillside above the sea.
+void HillVillage(Drawing& d, const Light& light, const Palette& walls, Dice dice) {
+    d.LineWidth = 0.24;
+    SkyBands(d, 60, 5, light.SkyColours);
+    light.Night ? Moon(d, {12, 12}, 6) : Sun(d, {12, 12}, 5.5);
+    Cloud(d, {86, 12}, 20, light.Night ? Lilac : White);
+    d.Fill(Hill({66, 40, 28, 38, 62}), light.Land[1]);
+    Tower(d, 50, 20, 40, 8, Blue);
+    for (int row = 0; row < 4; ++row) {
+        const int houses = 3 + row + row / 2;
+        for (int i = 0; i < houses; ++i) {
+            const Point foot{50 + 14.5 * (i - (houses - 1) / 2.0), 44 + 13.5 * row};
+            const double eaves = -dice.Between(9.5, 12);
+            const Colour wall = walls[i + 2 * row];
+            Fir(d, foot + Point{7.2, -3}, 14, light.Trees);
+            d.At(foot, 1, 0, [&] {
+                d.Fill(Box(-6, eaves, 6, 2), wall);
+                d.Fill(Polygon({{-7.2, eaves}, {-4, eaves - 4.4}, {4, eaves - 4.4}, {7.2, eaves}}), Rust,
+                       [&] { Rays(d, {0, eaves - 12}, 26, {Rust, Coral}); });
+                Window(d, {-2.7, eaves + 4}, 3.6, 4, light.Night ? Butter : Ice);
+                d.Fill(Arch(1.2, eaves + 2.4, 4.4, eaves + 8), light.Night ? Yellow : Navy);
+            });
+        }
+    }
+    Bricks(d, {-3, 84, 100, 85}, 8, 4, {Sand, Cream, Tan});
+    Sea(d, 87.5, 4.4, 3, light.Water);
+}
+
+void FerrisWheel(Drawing& d) {
+    SkyBands(d, 86, 5, Dusk.SkyColours);
+    Stars(d, {{7, 7}, {93, 8}, {20, 4}}, 2);
+    d.Fill(Hill({86, 83, 85, 82}), Teal);
+    const Point hub{50, 42};
+    const Palette cars{Red, Yellow, Turquoise, Azure};
+    d.Around(hub, 12, 0, [&](int) { d.Fill(Box(-0.8, -34, 0.8, 0), White); });
+    for (const double radius : {19, 33}) {
+        d.Around(hub, 12, 0,
+                 [&](int i) { d.Fill(Sector({}, radius, radius + 2.4, 0, 30), i % 2 == 0 ? Gold : Cream); });
+    }
+    d.BothSides([&] { d.Fill(Ribbon({hub, {35, 92}}, {3, 4}), Navy); });
+    Daisy(d, hub, 7.5, Yellow);
+    for (int i = 0; i < 12; ++i) {
+        d.At(Polar(hub, 34, 30 * i), 1, 0, [&] {
+            d.Fill(Box(-3.6, 2, 3.6, 7), Ice);
+            d.Fill(Sector({0, 3}, 0, 4.6, -90, 90), cars[i]);
+            d.Fill(Box(-4.6, 6, 4.6, 10, 1.8), cars[i]);
+        });
+    }
+    d.Fill(Hill({94, 91, 91, 94}), Pine);
+    d.BothSides([&] {
+        d.Fill(Box(2, 86, 24, 97), White, [&] { Checks(d, {2, 86, 24, 97}, 4.4, 12, {Red, White}); });
+        d.Fill(Arch(10, 89, 16, 97), Indigo);
+        Pennant(d, {13, 76}, 5, Yellow);
+        d.Fill(Symmetric({{13, 75, Sharp}, {8, 82}, {0.5, 86, Sharp}, {13, 87}}, 13), Red,
+               [&] { Rays(d, {13, 73}, 18, {Red, Cream}); });
+    });
+}
+
 }  // namespace
 
 std::vector<Picture> Places() {
@@ -523,6 +581,8 @@ std::vector<Picture> Places() {
         {"rainbow-valley", RainbowValley},
         {"steam-engine", Locomotive},
         {"snowman", Snowman},
+        {"hill-village", [](Drawing& d) { HillVillage(d, Noon, {Cream, Pink, Butter, Aqua, Peach}, Dice(1)); }},
+        {"ferris-wheel", FerrisWheel, Shaded},
         {"autumn-lake", [](Drawing& d) { MountainLake(d, Fall, Dice(5)); }},
         {"canal-by-night", [](Drawing& d) { CanalStreet(d, Moonlight, {Rose, Teal, Gold, Blue, Rust}, Dice(8)); },
          Shaded},
@@ -531,12 +591,12 @@ std::vector<Picture> Places() {
 
 void AnyPlace(Drawing& d, uint32_t seed) {
     Dice dice(seed);
-    const Light& light = *dice.Pick({&Noon, &Dusk, &Fall, &Moonlight});
+    const Light& light = *std::array{&Noon, &Dusk, &Fall, &Moonlight}[(seed + seed / 4) % 4];
     const Palette& colours = Schemes::Any(dice.Roll(99)).Brights;
-    if (seed % 3 == 0) {
+    if (seed % 4 == 0) {
         MountainLake(d, light, dice);
     } else {
-        (seed % 3 == 1 ? CanalStreet : BalloonFlight)(d, light, colours, dice);
+        std::array{CanalStreet, BalloonFlight, HillVillage}[seed % 4 - 1](d, light, colours, dice);
     }
 }
 

@@ -101,7 +101,7 @@ void SailView(Drawing& d) {
 }
 
 void TreeView(Drawing& d) {
-    Sunburst(d, {50, 44}, 15, 16, {Cream, Sky, Blue});
+    Sunburst(d, {50, 44}, 15, 16, {Ice, Sky, Azure, Blue});
     GlassWaves(d, 80, {Grass, Green, Pine});
     const Point fork{50, 54};
     Shape wood = Symmetric({{50, 48}, {46, 52}, {45, 72}, {36, 88, Sharp}, {46, 85}, {50, 89, Sharp}});
@@ -133,7 +133,7 @@ void RoseView(Drawing& d) {
 }
 
 void TulipView(Drawing& d) {
-    Sunburst(d, {50, 100}, 17, 14, {Butter, Cream, Sky, Azure});
+    Sunburst(d, {50, 100}, 17, 14, {Butter, Mint, Aqua, Azure});
     for (const double side : {-1, 1, 0}) {
         Flower(d, {50 + 8 * side, 104}, {50 + 26 * side, 30 + 18 * std::abs(side)}, 14, Tulip,
                side == 0 ? Red : Magenta);
@@ -154,7 +154,7 @@ void HummingbirdView(Drawing& d) {
 }
 
 void LighthouseView(Drawing& d) {
-    Sunburst(d, {50, 28}, 13, 13, {Butter, Yellow, Azure, Indigo});
+    Sunburst(d, {50, 28}, 13, 13, {Butter, Gold, Coral, Violet, Indigo});
     GlassWaves(d, 68, {Turquoise, Teal});
     Rock(d, {50, 95}, 44, Slate);
     d.Place({50, 48}, 0.8, 0, [&] { Lighthouse(d); });
@@ -229,10 +229,19 @@ void RoseWindow(Drawing& d, int folds, const Scheme& scheme, uint32_t seed) {
     Rosette(d, Middle, 16.5, 1, folds > 10 ? folds / 2 : folds, scheme, seed);
 }
 
+void KoiMosaic(Drawing& d) {
+    d.LineWidth = 0.22;
+    Sunburst(d, Middle, 3.2, 3.8, {Mint, Aqua, Turquoise, Blue, Indigo});
+    d.Around(Middle, 3, 0, [&](int i) {
+        d.Place({-21, 0}, 0.56, 8, [&] { Koi(d, Palette{White, Butter, Cream}[i], Palette{Red, Orange, Rose}[i]); });
+    });
+    Dahlia(d, Middle, 9, Pink);
+}
+
 /// A figure on a ground of some three thousand small tiles.
 void BalloonMosaic(Drawing& d) {
     d.LineWidth = 0.17;
-    Sunburst(d, {50, 40}, 1.72, 1.9, {Cream, Butter, Peach, Coral, Lavender, Blue});
+    Sunburst(d, {50, 40}, 1.6, 1.72, {Cream, Butter, Peach, Coral, Lavender, Blue});
     d.Place({50, 48}, 0.72, 0, [&] { Balloon(d, {Teal, Cream, Red, Yellow}, true); });
 }
 
@@ -259,14 +268,26 @@ std::vector<Picture> StainedGlass() {
         Pane("glass-cardinal", Flat, Square, {Pine, Gold, Red}, CardinalView),
         Pane("glass-lotus", Flat, Round, {Violet, Pink, Butter}, LotusView),
         {"evening-window", [](Drawing& d) { RoseWindow(d, 16, Schemes::Berry, 5); }},
+        {"koi-mosaic", KoiMosaic, Shaded},
         {"balloon-mosaic", BalloonMosaic},
     };
+}
+
+void AnyPane(Drawing& d, uint32_t seed) {
+    const Scheme& scheme = Schemes::Any(seed + 4);
+    const Palette glow{Lighter(scheme.Pales[1], 2), scheme.Pales[1], Mix(scheme.Pales[1], scheme.Deeps[1], 0.6)};
+    const auto view = [&](Drawing& pane) {
+        seed % 2 == 0 ? Shards(pane, 12, glow) : Sunburst(pane, Middle, 11, 13, glow);
+        pane.Place({50, 51}, 0.76, 0, [&] { AnyFigure(pane, seed, scheme); });
+    };
+    Pane("", Finish::Flat, static_cast<Frame>(seed % 3), {scheme.Deeps[0], scheme.Brights[1], scheme.Brights[0]}, view)
+        .Draw(d);
 }
 
 void AnyRoseWindow(Drawing& d, uint32_t seed) {
     Dice dice(seed);
     const int folds = dice.Pick({8, 10, 12, 14, 16});
-    RoseWindow(d, folds, Schemes::Any(dice.Roll(99)), seed);
+    RoseWindow(d, folds, Schemes::Any(seed), seed);
 }
 
 }  // namespace Velloran::Pictures

@@ -16,10 +16,12 @@ std::vector<Picture> Mandalas();
 std::vector<Picture> StainedGlass();
 std::vector<Picture> Patterns();
 
-// Themes that give a different picture for every seed.
+// Themes for the daily pictures. Consecutive seeds give pictures that plainly differ.
 void AnyMandala(Drawing& d, uint32_t seed);
 void AnyFlowers(Drawing& d, uint32_t seed);
 void AnyRoseWindow(Drawing& d, uint32_t seed);
+void AnyPane(Drawing& d, uint32_t seed);
+void AnyMedallion(Drawing& d, uint32_t seed);
 void AnyPattern(Drawing& d, uint32_t seed);
 void AnyPlace(Drawing& d, uint32_t seed);
 
