@@ -155,6 +155,7 @@ TEST(Collection, PicturesAreDistinctAndRepeatable) {
         }
         EXPECT_TRUE(fingerprints.contains(Fingerprint(subject.Pictures.back().MakeDrawing()))) << subject.Name;
     }
+    EXPECT_GE(uuids.size(), 150);
 }
 
 }  // namespace

@@ -28,20 +28,19 @@ const std::vector<Banner>& Banners() {
 std::string RenderBanner(const Banner& banner) {
     const Image picture = RenderFinished(FindPicture(banner.PictureUuid).value().MakeDrawing(), PictureSize);
     constexpr int Left = BannerWidth - PictureSize + 40;
-    constexpr int Top = (BannerHeight - PictureSize) / 2;
+    constexpr int Top = -20;  // more is cut from the foot of a picture than from its head
     constexpr Point Centre{Left + PictureSize / 2.0, BannerHeight / 2.0};
 
     // The picture shows through a round window with a white rim, which opens to the right.
     Image image(BannerWidth, BannerHeight);
     for (int x = 0; x < BannerWidth; ++x) {
-        const Colour ground = Lighter(banner.Ground, 1.2 * x / BannerWidth);
         for (int y = 0; y < BannerHeight; ++y) {
             const double inside = PictureSize / 2.0 - Length({std::min(x - Centre.X, 0.0), y - Centre.Y});
-            Colour colour = ground;
+            Colour colour = banner.Ground;
             if (inside > 0) {
                 colour = Mix(White, {picture.At(x - Left, y - Top) & ~Opaque}, std::min(inside, 1.0));
             } else if (inside > -RimWidth) {
-                colour = Mix(ground, White, std::min(inside + RimWidth, 1.0));
+                colour = Mix(banner.Ground, White, std::min(inside + RimWidth, 1.0));
             }
             image.At(x, y) = Opaque | colour.Rgb;
         }

@@ -19,6 +19,7 @@ namespace {
 constexpr size_t MostAreas = 9999;  // the game draws no more
 constexpr float ArtworkQuality = 88;
 constexpr float ThumbnailQuality = 85;
+constexpr double ThumbnailLineGain = 1.35;  // lines of their true width look faint on a small tile
 
 // The game reveals numbers size by size as the player zooms in, so a short ladder of sizes shows many at once.
 constexpr std::array FontSizes{28, 22, 18, 15, 12, 10, 8, 6, 5};
@@ -82,7 +83,9 @@ std::string MakePackage(const Layers& layers, const std::string& uuid, const std
 }
 
 std::string MakeThumbnail(const Drawing& drawing) {
-    return EncodeLossyWebp(RenderLineArt(drawing, ThumbnailSize), ThumbnailQuality);
+    Drawing bolder = drawing;
+    bolder.LineWidth *= ThumbnailLineGain;
+    return EncodeLossyWebp(RenderLineArt(bolder, ThumbnailSize), ThumbnailQuality);
 }
 
 std::string Fingerprint(const Drawing& drawing) {
