@@ -105,6 +105,7 @@ TEST_F(AppState, KeysAndAddressesComeFromTheDeployment) {
     ModelSettings::Instance().SetIsDebugServer(1);
     EXPECT_EQ(Define::ServerHost(), "http://localhost:81");
     EXPECT_EQ(Define::ServerHostName(), "localhost");
+    ModelSettings::Instance().SetIsDebugServer(0);
     EXPECT_GT(ConfigMgr::Instance().GetData("track_event_quenby_android"), 0);
     EXPECT_EQ(ConfigMgr::Instance().GetData("missing"), 0);
 }
