@@ -11,6 +11,8 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "painting/ModelGaming.h"
+#include "platform/Attribution.h"
+#include "platform/CrashReporter.h"
 #include "screens/loading/CompLowLoading.h"
 #include "services/ads/AdSystem.h"
 #include "services/ads/BgRecord.h"
@@ -72,7 +74,7 @@ void Starter::Init() {
 }
 
 void Starter::InitSDK() {
-    // TODO: give the crash reporter the attribution service's user id, once both have their interfaces.
+    CrashReporter::Instance().SetUserId(Attribution::Instance().AttributionId());
 }
 
 void Starter::NextScene() {

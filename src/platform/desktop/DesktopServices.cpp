@@ -3,6 +3,7 @@
 #include "platform/desktop/DesktopAlbum.h"
 #include "platform/desktop/DesktopPlugin.h"
 #include "platform/desktop/DesktopShareSheet.h"
+#include "platform/desktop/analytics/LocalAnalytics.h"
 
 namespace Velloran {
 
@@ -15,6 +16,7 @@ void ProvideDesktopServices() {
         plugin->RelayApplicationEvents();
         plugin->WatchMemory();
     }
+    ProvideLocalAnalytics();
 }
 
 }  // namespace Velloran

@@ -1,12 +1,51 @@
 #include "services/analytics/EventFormat.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
+#include "app/util/UtilJson.h"
 #include "app/util/ValueText.h"
 
 namespace Velloran {
+namespace {
+
+std::string AsciiJson(const nlohmann::json& value) {
+    return value.dump(-1, ' ', /*ensure_ascii=*/true, nlohmann::json::error_handler_t::replace);
+}
+
+std::string JsonOf(const EventValue& value) {
+    return std::visit(
+        []<class T>(const T& held) -> std::string {
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return "null";
+            } else if constexpr (std::is_floating_point_v<T>) {
+                // The shortest text that reads back as the same number of this width.
+                std::string text = std::isfinite(held) ? fmt::to_string(held) : "null";
+                std::ranges::replace(text, 'e', 'E');
+                return text;
+            } else {
+                return AsciiJson(held);
+            }
+        },
+        value);
+}
+
+EventValue ValueOf(const nlohmann::json& value) {
+    if (value.is_null()) {
+        return {};
+    }
+    if (value.is_boolean()) {
+        return value.get<bool>();
+    }
+    if (value.is_number()) {
+        return value.is_number_float() ? EventValue(value.get<double>()) : value.get<std::int64_t>();
+    }
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+}  // namespace
 
 std::string ToString(EventTrackPlatform flags) {
     std::vector<std::string_view> set;
@@ -32,6 +71,17 @@ void EventFormat::Set(EventValues& values, const std::string& key, EventValue va
     } else {
         found->second = std::move(value);
     }
+}
+
+EventValues EventFormat::Pick(const nlohmann::json& object,
+                              std::initializer_list<std::pair<const char*, const char*>> members) {
+    EventValues values;
+    for (const auto& [key, member] : members) {
+        if (const nlohmann::json* value = UtilJson::Find(object, member)) {
+            values.emplace_back(key, ValueOf(*value));
+        }
+    }
+    return values;
 }
 
 std::string EventFormat::ToText(const EventValue& value) {
@@ -76,6 +126,14 @@ EventValues EventFormat::ToObjects(EventValues values) {
         }
     }
     return values;
+}
+
+std::string EventFormat::ToJson(const EventValues& values) {
+    std::vector<std::string> entries;
+    for (const auto& [key, value] : values) {
+        entries.push_back(AsciiJson(key) + ":" + JsonOf(value));
+    }
+    return fmt::format("{{{}}}", fmt::join(entries, ","));
 }
 
 std::string EventFormat::ToDebugText(const EventValues& values) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/EventValues.h"
 
@@ -36,6 +39,8 @@ namespace EventFormat {
 EventValue Find(const EventValues& values, std::string_view key);
 /// Replaces the value under `key`, or adds it at the end.
 void Set(EventValues& values, const std::string& key, EventValue value);
+/// Members of a JSON object under new keys. Each pair is a key and the member to take; missing ones are left out.
+EventValues Pick(const nlohmann::json& object, std::initializer_list<std::pair<const char*, const char*>> members);
 
 std::string ToText(const EventValue& value);
 /// For the general analytics service, which knows texts, 64-bit integers and doubles.
@@ -44,6 +49,8 @@ EventValues ToParameters(EventValues values);
 EventTexts ToTexts(const EventValues& values);
 /// For the product analytics service, which knows no absent value.
 EventValues ToObjects(EventValues values);
+/// For our own event service: an object in plain ASCII, without blanks.
+std::string ToJson(const EventValues& values);
 /// One line for each value.
 std::string ToDebugText(const EventValues& values);
 

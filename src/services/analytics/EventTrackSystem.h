@@ -28,6 +28,8 @@ struct EventJournal : QSingleton<EventJournal> {
     Signal<const TrackedEvent&> Tracked;
     /// A row for the debug overlay's event log: title, text and the number of lines.
     Signal<const std::string&, const std::string&, int> DebugRow;
+    /// The same for its attribution log.
+    Signal<const std::string&, const std::string&, int> AddAFText;
 };
 
 /// Owns the trackers and fans each event out to them, in the form that each takes. Owned by `MainBus`; the game sends

@@ -3,38 +3,35 @@
 #include <string>
 
 #include "app/Singleton.h"
+#include "services/remote/RemoteConfigFirebase.h"
+#include "services/remote/RemoteConfigHome.h"
 
 namespace Velloran {
 
-/// One remote flag.
-struct DataFirebase {
-    bool IsHas = false;
-    bool Data = false;
-
-    /// A missing flag counts as on.
-    bool IsOpen() const { return !IsHas || Data; }
-};
-
-// TODO: fetch the remote flags.
-struct RemoteConfigFirebase {
-    bool IsFinish = true;
-};
-
-/// Owns the home configuration and the remote flags.
+/// Owns the two sources of remote configuration: the home configuration, which comes with the launch answer, and the
+/// flags of the remote-config service. Main thread only.
 class RemoteConfigManager : public QSingleton<RemoteConfigManager> {
 public:
-    // TODO: refresh an old home configuration on resume.
-    void OnApplicationPause(bool /*paused*/) {}
+    /// Completes once the flags are applied, or as soon as it is known that there will be none.
+    static Task<> FirebaseRemoteReady() { return Instance()._firebase.Ready(); }
 
-    // TODO: apply the home configuration.
-    Task<> Init() { return {}; }
-    // TODO: complete once the remote flags are applied.
-    static Task<> FirebaseRemoteReady() { return {}; }
-    // TODO: read the flag.
-    DataFirebase GetFirebaseData(const std::string& /*key*/) const { return {}; }
+    /// Applies the home configuration that `ConfigModel` holds.
+    Task<> Init();
+    /// Starts fetching the flags. Once per run.
+    void InitFireBaseRemoteConfig() { _firebase.Init(); }
+    /// Coming back refreshes a home configuration that has grown old.
+    void OnApplicationPause(bool paused);
+
+    DataFirebase GetFirebaseData(const std::string& key) const { return _firebase.GetFirebaseBool(key); }
     RemoteConfigFirebase& GetFireBase() { return _firebase; }
 
+    // For the debug page.
+
+    std::string GetLastRemoteHomeTime() const { return _home.GetLastUpdateTime(); }
+    void SetDebugLastRemoteHomeTime() { _home.DebugSetLastTime(); }
+
 private:
+    RemoteConfigHome _home;
     RemoteConfigFirebase _firebase;
 };
 

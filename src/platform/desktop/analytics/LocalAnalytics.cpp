@@ -1,0 +1,35 @@
+#include "platform/desktop/analytics/LocalAnalytics.h"
+
+#include "platform/desktop/analytics/LocalAttribution.h"
+#include "platform/desktop/analytics/LocalCrashReporter.h"
+#include "platform/desktop/analytics/LocalGeneralAnalytics.h"
+#include "platform/desktop/analytics/LocalOwnEventPlugin.h"
+#include "platform/desktop/analytics/LocalProductAnalytics.h"
+#include "platform/desktop/analytics/LocalPushMessaging.h"
+#include "platform/desktop/analytics/LocalRemoteFlags.h"
+#include "platform/desktop/analytics/LocalSocialNetwork.h"
+
+namespace Velloran {
+namespace {
+
+template <class Interface, class LocalForm>
+void ProvideIfMissing() {
+    if (!Registry::Find<Interface>()) {
+        Registry::Provide<Interface>(std::make_shared<LocalForm>());
+    }
+}
+
+}  // namespace
+
+void ProvideLocalAnalytics() {
+    ProvideIfMissing<GeneralAnalytics, LocalGeneralAnalytics>();
+    ProvideIfMissing<PushMessaging, LocalPushMessaging>();
+    ProvideIfMissing<RemoteFlags, LocalRemoteFlags>();
+    ProvideIfMissing<Attribution, LocalAttribution>();
+    ProvideIfMissing<ProductAnalytics, LocalProductAnalytics>();
+    ProvideIfMissing<SocialNetwork, LocalSocialNetwork>();
+    ProvideIfMissing<CrashReporter, LocalCrashReporter>();
+    ProvideIfMissing<OwnEventPlugin, LocalOwnEventPlugin>();
+}
+
+}  // namespace Velloran
