@@ -22,17 +22,18 @@ struct TransparentTexture {
     TexturePtr Shared;
 };
 
-RenderTextureHolder CopyToRT(const Texture& input, Vec2i size, PixelFormat format, bool invert) {
+RenderTextureHolder CopyToRT(const Texture& input, Vec2i size, PixelFormat format, const char* shader = nullptr) {
     size = glm::clamp(size, 1, GraphicsDevice::Instance().Facts().MaxTextureSize);
     RenderTextureHolder target = RenderTextureMgr::Instance().Create(size.x, size.y, format);
-    const MaterialPtr inverter = invert ? Material::Create("Inverter") : nullptr;
-    GraphicsDevice::Instance().Blit(input, *target->Obj, inverter.get());
+    const MaterialPtr material = shader ? Material::Create(shader) : nullptr;
+    GraphicsDevice::Instance().Blit(input, *target->Obj, material.get());
     return target;
 }
 
-RenderTextureHolder CopyToRT(const Texture& input, const RTConfig& config) {
+RenderTextureHolder CopyToRT(const Texture& input, const RTConfig& config, const char* shader = nullptr) {
     const Vec2 size = Vec2(input.Width(), input.Height()) * config.SizeScale;
-    return CopyToRT(input, {RoundToInt(size.x), RoundToInt(size.y)}, config.Format, config.Invert);
+    return CopyToRT(input, {RoundToInt(size.x), RoundToInt(size.y)}, config.Format,
+                    config.Invert ? "Inverter" : shader);
 }
 
 }  // namespace
@@ -121,14 +122,14 @@ TexturePtr RTToTexture2D(const RenderTexture& source) {
 }
 
 RenderTextureHolder GetRTObj(const TexturePtr& input, const RTConfig& config) {
-    RenderTextureHolder copy = CopyToRT(*input, config);
+    RenderTextureHolder copy = CopyToRT(*input, config, config.Format == PixelFormat::RGB565 ? "Dither" : nullptr);
     input->Release();
     return copy;
 }
 
 RenderTextureHolder GetRTDefault(const TexturePtr& input, float scale) {
     const Vec2 size = glm::trunc(Vec2(input->Width(), input->Height()) * scale);
-    RenderTextureHolder copy = CopyToRT(*input, {RoundToInt(size.x), RoundToInt(size.y)}, PixelFormat::RGBA32, false);
+    RenderTextureHolder copy = CopyToRT(*input, {RoundToInt(size.x), RoundToInt(size.y)}, PixelFormat::RGBA32);
     input->Release();
     return copy;
 }
