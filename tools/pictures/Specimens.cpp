@@ -32,8 +32,8 @@ const std::vector<Picture>& All() {
     static const std::vector<Picture> pictures{
         {TinyPlain, Tiny},
         {TinyColoured, Tiny, Finish::Shaded},
-        {Areas3000, [](Drawing& d) { Tiles(d, 60, 50); }},
-        {Areas9999, [](Drawing& d) { Tiles(d, 101, 99); }},
+        {Areas3000, [](Drawing& d) { Tiles(d, 60, 50); }, Finish::Shaded},
+        {Areas9999, [](Drawing& d) { Tiles(d, 101, 99); }, Finish::Shaded},
     };
     return pictures;
 }
