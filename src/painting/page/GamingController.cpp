@@ -8,12 +8,12 @@
 #include "app/ui/UtilUI.h"
 #include "app/util/UtilLog.h"
 #include "app/util/ValueText.h"
-#include "engine/tween/Tweens.h"
 #include "painting/GamingModel.h"
 #include "painting/GamingSystem.h"
 #include "painting/ModelGaming.h"
 #include "painting/page/GamingEvents.h"
 #include "painting/render/GameResultCloner.h"
+#include "screens/shared/PageSlide.h"
 #include "services/ads/ModelAD.h"
 
 namespace Velloran {
@@ -52,11 +52,10 @@ Task<> GamingController::Show(std::vector<Action> callbacks) {
         co_return;
     }
     const bool directly = MainBus::Get<GamingModel>().EntryStyle == EntryStyle::Directly;
-    GetNode().SetActive(true);
     if (directly) {
-        GetNode().SetAnchoredX(GetNode().Width());
-        co_await Slide(0.7f, 0);
+        co_await PageSlide::In(GetNode());
     } else {
+        GetNode().SetActive(true);
         co_await NextFrame();
     }
     if (IsDestroyed()) {
@@ -200,7 +199,7 @@ Task<> GamingController::Hide(Action /*callback*/) {
         co_return;
     }
     MainBus::Get<GamingModel>().DataCleaning = true;
-    co_await Slide(0.3f, 1);
+    co_await PageSlide::Out(GetNode());
     DestroyGaming(false);
 }
 
@@ -214,12 +213,6 @@ Task<> GamingController::LevelGame(bool completed) {
     GamingEvents::LeaveEventTrack(_parts.Brush->Record());
     co_await WhenAll({_parts.View->ResetForExit(completed), ModelGaming::Instance().GameProgressSave()});
     _parts.Banner->Close();
-}
-
-Task<> GamingController::Slide(float passing, float end) {
-    const float width = GetNode().Width();
-    co_await Tweens::AnchoredX(GetNode(), passing * width, 0.15f).SetEase(Ease::InQuart);
-    co_await Tweens::AnchoredX(GetNode(), end * width, 0.35f).SetEase(Ease::OutQuart);
 }
 
 void GamingController::DestroyGaming(bool isFinish) {

@@ -56,8 +56,6 @@ private:
     void GamingProgressCheck();
     Task<> GamingCompleteCheck();
     Task<> LevelGame(bool completed);
-    /// Sideways, through `passing` to `end`, in page widths.
-    Task<> Slide(float passing, float end);
     void DestroyGaming(bool isFinish);
     void Clear();
 

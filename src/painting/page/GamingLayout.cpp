@@ -70,6 +70,11 @@ Image& Mark(Node& node, Color color, Sprite sprite) {
     return image;
 }
 
+/// Sets a white control off from the white paper that may lie behind it, and a white paint from its button.
+void Rim(Node& node) {
+    Mark(node, Theme::Ink.WithAlpha(0.12f), Sprite::Ring(Theme::Hairline));
+}
+
 struct PictureView {
     Handle<GamingScrollController> View;
     Handle<GamingAreasRenderer> Areas;
@@ -121,8 +126,7 @@ void BuildGroupButton(Node& node) {
     progress.SetFillMethod(FillMethod::Clockwise).SetFillAmount(0);
     Node& disc = face.AddChild("Swatch").Stretch(Insets::All(swatchInset));
     Image& swatch = Mark(disc, Theme::White, Sprite::Circle());
-    // Keeps a white paint from vanishing.
-    Mark(disc, Theme::Ink.WithAlpha(0.12f), Sprite::Ring(Theme::Hairline));
+    Rim(disc);
     node.Add<GamingGroupItemController>(GamingGroupItemController::Parts{
         .Move = move,
         .Layout = node.Add<LayoutElement>(),
@@ -140,9 +144,8 @@ GamingGroupListController& BuildStrip(Node& bar) {
          Corners::Top(Theme::RadiusLarge));
     Node& strip = bar.AddChild("Strip").DockTop(GamingBanner::BarHeight);
     TouchArea(strip);
-    Node& row = strip.AddChild("Row").Place(Anchor::Center, {0, GamingBanner::BarHeight});
-    row.Add<LayoutGroup>(
-        LayoutOptions{.Direction = Axis::Horizontal, .Padding = Insets::Sides(Theme::Gap), .FitsChildren = true});
+    Node& row = strip.AddChild("Row").Place(Anchor::Left, {0, GamingBanner::BarHeight});
+    row.Add<LayoutGroup>(LayoutOptions{.Direction = Axis::Horizontal, .FitsChildren = true});
     auto& scroll = strip.Add<ScrollView>(row);
     scroll.Vertical = false;
     scroll.WheelTurnsSideways = true;
@@ -151,7 +154,7 @@ GamingGroupListController& BuildStrip(Node& bar) {
 
 GamingProgressController& BuildProgress(Node& node) {
     constexpr float labelWidth = 88;
-    Card(node, Infinity);
+    Rim(Card(node, Infinity));
     Text& percentage =
         Label(node.AddChild("Percentage").DockRight(labelWidth, {.Right = Theme::Gap}), "0%", Theme::BodyBold);
     Node& track = node.AddChild("Bar").Stretch({Theme::Margin, 24, labelWidth + Theme::GapLarge, 24});
@@ -174,6 +177,7 @@ GamingDoubleADController& BuildOffer(Node& controls) {
     node.SetAnchoredPosition({-size.x - Theme::GapLarge, -TopBarHeight - Theme::GapSmall});
     Button& button = Tappable(node.AddChild("Button"));
     Node& face = Card(FaceOf(button), Infinity);
+    Rim(face);
     Node& dial = face.AddChild("Dial").Place(Anchor::Left, {72, 72}, {12, 0});
     Mark(dial, Theme::Sunken, Sprite::Ring(6));
     Image& countdown = Mark(dial, Theme::Reward, Sprite::Ring(6)).SetFillMethod(FillMethod::Anticlockwise);
@@ -209,7 +213,9 @@ CompGamingGuide& BuildGuide(Node& node) {
 }
 
 Button& RaisedButton(Node& node, const char* icon, Color color = Theme::Ink) {
-    return IconButton(node, icon, color, Theme::Surface);
+    Button& button = IconButton(node, icon, color, Theme::Surface);
+    Rim(FaceOf(button));
+    return button;
 }
 
 }  // namespace

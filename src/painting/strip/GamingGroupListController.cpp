@@ -90,20 +90,33 @@ void GamingGroupListController::SetGroupScrollTo(const Node& button) {
     const float view = _scroll->GetNode().Width();
     const float end = content.Width() - view;
     const float centred = button.AnchoredPosition().x - view / 2;
+    const float offset = centred < 0 || end < 0 ? 0 : centred > end - button.Width() ? end : centred;
+    _scroll->StopMovement();
     _scrolling.Kill();
-    if (end > 0) {
-        const float offset = centred < 0 ? 0 : centred > end - button.Width() ? end : centred;
-        // The content is centred in the view at 0, so that a short row rests in the middle.
-        _scroll->StopMovement();
-        _scrolling = Tweens::AnchoredX(content, end / 2 - offset, ScrollSeconds).SetEase(Ease::InOutCubic);
-    }
+    _scrolling = Tweens::AnchoredX(content, -offset, ScrollSeconds).SetEase(Ease::InOutCubic);
 }
 
-/// The player's own drag wins over the glide.
 void GamingGroupListController::OnUpdate() {
+    // The player's own drag wins over the glide.
     if (_scroll->Dragging()) {
         _scrolling.Kill();
     }
+    if (_layout) {
+        CentreShortRow();
+    }
+}
+
+void GamingGroupListController::CentreShortRow() {
+    float length = 0;
+    float buttonWidth = 0;
+    for (const Handle<Node>& button : _scroll->Content().Children()) {
+        buttonWidth = button->Width();
+        length += button->Get<LayoutElement>()->PreferredExtent.value_or(buttonWidth);
+    }
+    const auto toCome =
+        std::ranges::count(std::span(_layout->Groups).subspan(_groupItems.size()), false, &LevelGroupData::IsComplete);
+    const float spare = _scroll->GetNode().Width() - length - static_cast<float>(toCome) * buttonWidth;
+    _scroll->Content().Get<LayoutGroup>()->Options.Padding = Insets::Sides(std::max(spare / 2, Theme::Gap));
 }
 
 GamingGroupItemController* GamingGroupListController::ItemOf(int index) const {

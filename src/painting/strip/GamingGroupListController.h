@@ -44,6 +44,7 @@ private:
     /// Null when the group's button is not made yet, on its way out, or gone.
     GamingGroupItemController* ItemOf(int index) const;
     void OnUpdate() override;
+    void CentreShortRow();
 
     Handle<ScrollView> _scroll;
     Template _itemTemplate;
