@@ -112,6 +112,7 @@ TEST_F(Trackers, TheSocialNetworkStartsLateAndBringsTheDeferredLink) {
         Game.Advance(5);
         Game.Await(EventTracker::OnAdRevenue({{AdImpression::Value, 0.5}}));
         ASSERT_EQ(Game.CountEvents("record_user_data"), !link.empty());
+        EXPECT_EQ(MainBus::Get<AppModel>().CurrentPageType == PageType::Daily, !link.empty());
     }
     EXPECT_EQ(TextOf("record_user_data", "detail"), "com.tintworks://open?type=page&id=daily");
     EXPECT_THAT(Received("social", "$activate_app"), SizeIs(2));
