@@ -52,9 +52,11 @@ LevelItemController::Parts BuildPictureCard(Node& card, Button& tap) {
     parts.RateCompleted =
         IconBadge(marks.AddChild("Completed").Place(Anchor::BottomRight, BadgeSize), Theme::Success, "check");
     Node& rate = marks.AddChild("Rate").Place(Anchor::BottomRight, {176, MarkHeight});
-    parts.RateBackground = Card(rate, Infinity);
-    parts.RateBar = ProgressBar(rate.AddChild("Track").Place(Anchor::Left, {88, 12}, {Theme::Gap, 0}));
-    parts.RateText = Label(rate.AddChild("Percent").DockRight(64, {.Right = 6}), "", Theme::Badge.In(Theme::Ink));
+    parts.RateBackground = rate;
+    Fill(rate, Theme::Ink, Infinity);
+    parts.RateBar = ProgressBar(rate.AddChild("Track").Place(Anchor::Left, {88, 12}, {Theme::Gap, 0}), Theme::Reward,
+                                Theme::InkMuted);
+    parts.RateText = Label(rate.AddChild("Percent").DockRight(64, {.Right = 6}), "", Theme::Badge);
     return parts;
 }
 
