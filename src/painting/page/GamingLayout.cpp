@@ -127,6 +127,8 @@ void BuildGroupButton(Node& node) {
     Node& disc = face.AddChild("Swatch").Stretch(Insets::All(swatchInset));
     Image& swatch = Mark(disc, Theme::White, Sprite::Circle());
     Rim(disc);
+    Text& shadow =
+        Label(disc.AddChild("Shadow").SetAnchoredPosition({1, -2}), "", Theme::Heading.In(Theme::Ink.WithAlpha(0.45f)));
     node.Add<GamingGroupItemController>(GamingGroupItemController::Parts{
         .Move = move,
         .Layout = node.Add<LayoutElement>(),
@@ -136,6 +138,7 @@ void BuildGroupButton(Node& node) {
         .Progress = progress,
         .Halo = haloGroup,
         .Number = Label(disc.AddChild("Number"), "", Theme::Heading),
+        .NumberShadow = shadow,
     });
 }
 

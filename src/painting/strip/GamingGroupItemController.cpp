@@ -44,6 +44,7 @@ void GamingGroupItemController::Init(std::shared_ptr<LevelGroupData> group, Acti
     _parts.Swatch->SetColor(color);
     _parts.Progress->SetColor(color.WithAlpha(SelectedProgressAlpha));
     _parts.Number->SetText(std::to_string(_group->Index)).SetColor(NumberColorOn(color));
+    _parts.NumberShadow->SetText(_parts.Number->GetText()).SetEnabled(_parts.Number->GetColor() == Theme::White);
     UpdateProgress();
     _group->ProgressChanged = [item = WeakHandle(*this)] {
         if (const auto alive = item.Lock()) {

@@ -25,6 +25,8 @@ public:
         /// Shows behind the selected button.
         Handle<CanvasGroup> Halo;
         Handle<Text> Number;
+        /// Keeps a white number legible on a pale paint.
+        Handle<Text> NumberShadow;
     };
 
     explicit GamingGroupItemController(Parts parts) : _parts(std::move(parts)) {}
