@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <benchmark/benchmark.h>
 
 #include "app/MainBus.h"
@@ -58,6 +60,7 @@ void OpenPicture(benchmark::State& state) {
         MainBus::Get<GamingSystem>().LoadLevelAlways(model.CurrentLevelData);
         while (model.LoadStatus() == LevelLoadStatus::Loading) {
             frames.Step();
+            std::this_thread::yield();
         }
         FinishRasterising(*model.TextureColored());
     }

@@ -43,6 +43,16 @@ Result<std::shared_ptr<Bitmap>> ReadLayer(const Path& file) {
     return std::make_shared<Bitmap>(std::move(*pixels));
 }
 
+/// A layer that stays as it is goes straight into its texture, which spares the device a copy.
+RenderTextureHolder ToRenderTexture(const Bitmap& pixels, const RTConfig& config) {
+    if (config.SizeScale != 1 || config.Format != pixels.Format() || config.Invert) {
+        return AppUtil::GetRTObj(Texture::Create(pixels), config);
+    }
+    RenderTextureHolder layer = RenderTextureMgr::Instance().Create(pixels.Width(), pixels.Height(), pixels.Format());
+    layer->Obj->UploadRegion(0, 0, pixels);
+    return layer;
+}
+
 }  // namespace
 
 LevelLoad::LevelLoad(LevelDataPtr level, CancellationToken abort)
@@ -189,7 +199,7 @@ Task<std::shared_ptr<Bitmap>> LevelLoad::DecodeLayer(Path file) {
 Task<> LevelLoad::LoadOutline() {
     if (const auto pixels = co_await DecodeLayer(_files.Outline)) {
         _model.DataRTOutline =
-            AppUtil::GetRTDefault(Texture::Create(*pixels), GameSettings::Instance().GamingOutlineTextureScale);
+            ToRenderTexture(*pixels, {.SizeScale = GameSettings::Instance().GamingOutlineTextureScale});
         // Thin lines would break up when the whole picture is in view.
         _model.TextureOutline()->GenerateMipmaps();
     }
@@ -208,7 +218,7 @@ Task<> LevelLoad::LoadColored() {
     }
     const RTConfig config = MainBus::Get<ConfigModel>().ColorRTConfig;
     if (const auto pixels = co_await DecodeLayer(_files.Colored)) {
-        _model.DataRTColor = AppUtil::GetRTObj(Texture::Create(*pixels), config);
+        _model.DataRTColor = ToRenderTexture(*pixels, config);
     }
 }
 
