@@ -155,7 +155,11 @@ void EventSystem::Take(EditKey key) {
 }
 
 void EventSystem::Take(BackInput) {
-    if (Keyboard()) {
+    std::erase_if(_backCaptures, [](const BackCapture& capture) { return !capture.Owner.Lock(); });
+    if (!_backCaptures.empty()) {
+        const BackCapture latest = _backCaptures.back();
+        latest.OnBack();
+    } else if (Keyboard()) {
         SetKeyboardFocus(nullptr);
     } else {
         Application::Instance().BackPressed.Emit();
@@ -167,6 +171,10 @@ void EventSystem::SetKeyboardFocus(Component* component) {
     if (auto* keyboard = dynamic_cast<KeyboardHandler*>(previous.Get()); keyboard && previous.Get() != component) {
         keyboard->OnKeyboardLost();
     }
+}
+
+void EventSystem::CaptureBack(Component& owner, Action onBack) {
+    _backCaptures.push_back({owner, std::move(onBack)});
 }
 
 Node* EventSystem::Raycast(Vec2 point) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Registry.h"
+#include "engine/core/Signal.h"
 #include "engine/input/Handlers.h"
 
 namespace Velloran {
@@ -48,6 +49,8 @@ public:
 
     /// `component` is a `KeyboardHandler`, or null.
     void SetKeyboardFocus(Component* component);
+    /// Until `owner` is destroyed, the back key calls `onBack` and nothing else. The latest capture comes first.
+    void CaptureBack(Component& owner, Action onBack);
 
 private:
     struct Pointer {
@@ -55,6 +58,11 @@ private:
         Handle<Node> Pressed;
         Handle<Node> Dragged;
         bool Dragging = false;
+    };
+
+    struct BackCapture {
+        WeakHandle<Component> Owner;
+        Action OnBack;
     };
 
     void Take(const PointerInput& input);
@@ -71,6 +79,7 @@ private:
     std::vector<RawInput> _queue;
     std::map<int, Pointer> _pointers;
     WeakHandle<Component> _keyboardFocus;
+    std::vector<BackCapture> _backCaptures;
 };
 
 }  // namespace Velloran
