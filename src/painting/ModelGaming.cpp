@@ -137,7 +137,8 @@ Task<> ModelGaming::HideGamingAsync() {
     }
     EventTracker::RecordLowMemory(LowMemoryTeardown);
     Node* page = GamingPage();
-    if (!page) {
+    // A page that is leaving would not be rebuilt, and the cover would stay.
+    if (!page || !MainBus::Get<AppModel>().InGaming) {
         co_return;
     }
     SaveIfDirty();
