@@ -38,7 +38,7 @@ Task<> Replay::Start() {
         co_return;
     }
     const auto isOver = [this, run = ++_run] { return run != _run || IsDestroyed(); };
-    const float frameMilliseconds = std::trunc(Time::DeltaTime() * 1000);
+    const float frameMilliseconds = std::trunc(Time::UnscaledDeltaTime() * 1000);
     SetPlaying(true);
     _renderer->ResetFillArea();
     co_await FadeFinished(0);
