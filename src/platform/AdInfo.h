@@ -6,8 +6,12 @@ namespace Velloran {
 
 /// What the ad service says about one ad.
 struct AdInfo {
-    // TODO: add what else the ad wrapper reads.
     std::string NetworkName;
+    std::string AdUnitId;
+    /// The service's name for the kind of ad.
+    std::string Format;
+    /// What one impression earns, in US dollars.
+    double Revenue = 0;
 };
 
 }  // namespace Velloran

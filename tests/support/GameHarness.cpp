@@ -33,6 +33,7 @@ void GameHarness::OnStarted() {
     }
     Lend<NativePlugin>(Plugin);
     Plugin.RelayApplicationEvents();
+    Ads.Provide();
     ProvideDesktopServices();
     Events.clear();
     EventJournal::Instance().Tracked.ConnectForever([this](const TrackedEvent& event) { Events.push_back(event); });

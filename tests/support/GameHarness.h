@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopPlugin.h"
 #include "services/analytics/EventTrackSystem.h"
 #include "support/EngineHarness.h"
+#include "support/ScriptedAds.h"
 
 namespace Velloran {
 
@@ -46,6 +47,8 @@ public:
 
     /// Lasts across restarts.
     ScriptedPlugin Plugin;
+    /// Lasts across restarts. There are no ads unless a test sets `Ads.Online`.
+    AdScript Ads;
 
     /// When false, only the models and systems start: no splash and no pages.
     bool ShowsPages = true;

@@ -20,17 +20,17 @@ constexpr double DefaultLowMemoryGigabytes = 4;
 constexpr double MegabytesPerGigabyte = 1024;
 constexpr int ReadingLifeSeconds = 5;
 
-bool HasMemoryAtMost(const std::string& gigabytesKey, double fallback) {
-    const double gigabytes = UtilQuill::GetConfigValueByRemoteHome<double>(gigabytesKey, fallback);
-    return gigabytes > 0 && DeviceInfo::Instance().MemoryMegabytes <= gigabytes * MegabytesPerGigabyte;
-}
-
 /// A reading from the future is stale too: the clock was set back.
 bool IsStale(std::int64_t readAt) {
     return std::abs(UtilTime::GetNowTotalSeconds() - readAt) > ReadingLifeSeconds;
 }
 
 }  // namespace
+
+bool ModelLowPhone::HasMemoryAtMost(const std::string& gigabytesKey, double fallback) {
+    const double gigabytes = UtilQuill::GetConfigValueByRemoteHome<double>(gigabytesKey, fallback);
+    return gigabytes > 0 && DeviceInfo::Instance().MemoryMegabytes <= gigabytes * MegabytesPerGigabyte;
+}
 
 bool ModelLowPhone::IsLowMemoryPhone() const {
     return UtilQuill::IsOpenByRemoteHome("low_memory_release", true) &&

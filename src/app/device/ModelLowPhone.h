@@ -23,6 +23,10 @@ public:
     bool Is3GMemoryPhone() const;
     /// In megabytes; a reading is good for a few seconds.
     int GetAvailMemory();
+    /// Whether the device has no more than the gigabytes under this home key; never when they are 0.
+    static bool HasMemoryAtMost(const std::string& gigabytesKey, double fallback);
+    /// Whether less is available than the megabytes under this home key.
+    bool IsAvailMemoryBelow(const std::string& key);
 
     /// Memory is short on a low-memory phone.
     bool IsClearGaming() const { return IsLowMemoryPhone() && _isClearGaming; }
@@ -50,9 +54,6 @@ public:
     void CheckClearOtherThumbnail();
 
 private:
-    /// Whether less is available than the megabytes under this home key.
-    bool IsAvailMemoryBelow(const std::string& key);
-
     bool _isClearGaming = false;
     std::int64_t _recordTime = 0;
     int _availMemory = 99999;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Deployment.h"
 #include "engine/core/Log.h"
+#include "platform/InAppBidding.h"
 
 namespace Velloran {
 
@@ -10,8 +11,11 @@ std::string GameSettings::POBAndroidUrl() {
 }
 
 void GameSettings::InitPOBOpenWarpSDK() {
+    InAppBidding& bidding = InAppBidding::Instance();
+    bidding.EnableVerboseLogging();
     Log::Info("InitPOBOpenWarpSDK {}", POBAndroidUrl());
-    // TODO: give the bidding service its log level and the address, and log its version, once it has an interface.
+    bidding.SetStoreUrl(POBAndroidUrl());
+    Log::Info("GetVersion(){}", bidding.Version());
 }
 
 }  // namespace Velloran

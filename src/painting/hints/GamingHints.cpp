@@ -5,7 +5,6 @@
 #include "app/state/ConfigModel.h"
 #include "app/ui/UIEvents.h"
 #include "app/util/UtilQuill.h"
-#include "engine/core/Translation.h"
 #include "painting/GamingModel.h"
 #include "painting/ModelGaming.h"
 #include "painting/hints/PlayerModel.h"
@@ -86,13 +85,8 @@ Task<bool> GamingHints::WatchAd(std::string placement) {
         co_return false;
     }
     co_await ModelGaming::Instance().GameProgressSave();
-    const bool earned = co_await ModelAD::Instance().ShowRewarded(std::move(placement));
+    const bool earned = co_await ModelAD::Instance().WatchForReward(std::move(placement));
     _adRunning = false;
-    if (earned) {
-        MainBus::Get<ConfigModel>().ResetAdTimer();
-    } else {
-        MainBus::SendEvent(ComEventShowToast{Translate("toast/ADNotReady")});
-    }
     co_return earned;
 }
 

@@ -3,6 +3,9 @@
 #include "platform/desktop/DesktopAlbum.h"
 #include "platform/desktop/DesktopPlugin.h"
 #include "platform/desktop/DesktopShareSheet.h"
+#include "platform/desktop/LocalAnswers.h"
+#include "platform/desktop/ads/LocalAdMediation.h"
+#include "platform/desktop/ads/LocalBidding.h"
 #include "platform/desktop/analytics/LocalAnalytics.h"
 
 namespace Velloran {
@@ -17,6 +20,9 @@ void ProvideDesktopServices() {
         plugin->WatchMemory();
     }
     ProvideLocalAnalytics();
+    ProvideIfMissing<AdMediation, LocalAdMediation>();
+    ProvideIfMissing<HeaderBidding, LocalHeaderBidding>();
+    ProvideIfMissing<InAppBidding, LocalInAppBidding>();
 }
 
 }  // namespace Velloran

@@ -1,5 +1,6 @@
 #include "platform/desktop/analytics/LocalAnalytics.h"
 
+#include "platform/desktop/LocalAnswers.h"
 #include "platform/desktop/analytics/LocalAttribution.h"
 #include "platform/desktop/analytics/LocalCrashReporter.h"
 #include "platform/desktop/analytics/LocalGeneralAnalytics.h"
@@ -10,16 +11,6 @@
 #include "platform/desktop/analytics/LocalSocialNetwork.h"
 
 namespace Velloran {
-namespace {
-
-template <class Interface, class LocalForm>
-void ProvideIfMissing() {
-    if (!Registry::Find<Interface>()) {
-        Registry::Provide<Interface>(std::make_shared<LocalForm>());
-    }
-}
-
-}  // namespace
 
 void ProvideLocalAnalytics() {
     ProvideIfMissing<GeneralAnalytics, LocalGeneralAnalytics>();

@@ -3,7 +3,7 @@
 #include "engine/async/Waits.h"
 #include "engine/core/Deployment.h"
 #include "engine/core/Log.h"
-#include "platform/desktop/analytics/LocalAnswers.h"
+#include "platform/desktop/LocalAnswers.h"
 
 namespace Velloran {
 namespace {

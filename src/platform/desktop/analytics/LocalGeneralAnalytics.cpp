@@ -1,7 +1,7 @@
 #include "platform/desktop/analytics/LocalGeneralAnalytics.h"
 
 #include "engine/core/Deployment.h"
-#include "platform/desktop/analytics/LocalAnswers.h"
+#include "platform/desktop/LocalAnswers.h"
 
 namespace Velloran {
 

@@ -1,7 +1,7 @@
 #include "platform/desktop/analytics/LocalProductAnalytics.h"
 
 #include "engine/scene/Scene.h"
-#include "platform/desktop/analytics/LocalAnswers.h"
+#include "platform/desktop/LocalAnswers.h"
 
 namespace Velloran {
 namespace {

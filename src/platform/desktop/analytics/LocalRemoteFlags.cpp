@@ -2,7 +2,7 @@
 
 #include "engine/core/Deployment.h"
 #include "engine/core/Time.h"
-#include "platform/desktop/analytics/LocalAnswers.h"
+#include "platform/desktop/LocalAnswers.h"
 
 namespace Velloran {
 namespace {

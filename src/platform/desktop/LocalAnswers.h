@@ -8,8 +8,17 @@
 #include "engine/async/ThreadPool.h"
 #include "engine/core/Device.h"
 #include "engine/core/Digest.h"
+#include "engine/core/Registry.h"
 
 namespace Velloran {
+
+/// Puts the local form of a service into the registry, unless a test has put another there.
+template <class Interface, class LocalForm>
+void ProvideIfMissing() {
+    if (!Registry::Find<Interface>()) {
+        Registry::Provide<Interface>(std::make_shared<LocalForm>());
+    }
+}
 
 /// Calls `answer` from another thread, as an outside service would. Answers come in the order they were asked for, and
 /// count as background work until they have returned. Main thread only.
