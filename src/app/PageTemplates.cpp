@@ -10,6 +10,9 @@
 #include "screens/library/LibraryController.h"
 #include "screens/loading/LoadingController.h"
 #include "screens/result/ResultController.h"
+#include "screens/rewards/AnimationGetItemController.h"
+#include "screens/rewards/TreasureChestController.h"
+#include "screens/rewards/WatermarkController.h"
 
 namespace Velloran {
 namespace {
@@ -36,6 +39,9 @@ void RegisterPageTemplates() {
     RegisterPage(PageType::Continue, BuildContinueDialog);
     RegisterPage(PageType::RestartConfirm, BuildRestartConfirm);
     RegisterPage(PageType::DeleteConfirm, BuildDeleteConfirm);
+    RegisterPage(PageType::TreasureChest, BuildTreasureChest);
+    RegisterPage(PageType::Watermark, BuildWatermarkDialog);
+    RegisterPage(PageType::AnimationGetItem, BuildItemReceivedPopup);
     RegisterPage(PageType::Highlight, BuildPlainPanel);
     RegisterPage(PageType::LeaveConfirm, BuildPlainPanel);
     RegisterPage(PageType::Achievement, BuildPlainPanel);
