@@ -16,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
+#include "engine/net/Url.h"
 #include "painting/GamingSystem.h"
 
 namespace Velloran {
@@ -44,6 +45,24 @@ bool IsPlainName(std::string_view id) {
         return byte <= ' ' || byte == 0x7F || byte == '&' || byte == '#' || byte == '/';
     };
     return !id.empty() && std::ranges::none_of(id, isSpecial);
+}
+
+void DeepLinkGoPage(std::string_view name) {
+    MainBus::SendEvent(ComEventDeepLinkShowUI{PageNamed(name)});
+}
+
+void DeepLinkGoCategory(const std::string& uuid) {
+    MainBus::SendEvent(ComEventDeepLinkShowUI{PageType::Library});
+    MainBus::SendEvent(ComEventGoCategory{uuid});
+}
+
+/// Anybody can write a link, and the desktop would open whatever it names, a local program included.
+void DeepLinkGoWeb(const std::string& address) {
+    if (Url::OriginOf(address)) {
+        Shell::Instance().OpenUrl(address);
+    } else {
+        UtilLog::LogWarning("The link's address is not a web address");
+    }
 }
 
 Task<> DeepLinkGoLevel(std::string uuid) {
@@ -148,14 +167,13 @@ Task<> ModelDeepLink::GoDeepLink(std::string action, std::string detail, bool fo
     if ((!force && app.CurrentFrontSecond >= ForegroundGraceSeconds) || app.InGaming) {
         UtilLog::LogWarning("GoDeepLink return");
     } else if (action == "page") {
-        MainBus::SendEvent(ComEventDeepLinkShowUI{PageNamed(detail)});
+        DeepLinkGoPage(detail);
     } else if (action == "category") {
-        MainBus::SendEvent(ComEventDeepLinkShowUI{PageType::Library});
-        MainBus::SendEvent(ComEventGoCategory{detail});
+        DeepLinkGoCategory(detail);
     } else if (action == "color" || action == "level") {
         DeepLinkGoLevel(detail);
     } else if (action == "web") {
-        Shell::Instance().OpenUrl(detail);
+        DeepLinkGoWeb(detail);
     }
 }
 
