@@ -4,6 +4,7 @@
 #include "app/state/ConfigModel.h"
 #include "app/util/FileUtil.h"
 #include "engine/async/ThreadPool.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "painting/works/WorksFile.h"
 #include "services/analytics/EventTracker.h"
@@ -30,6 +31,9 @@ Path GallerySystem::GalleryDataPath() {
 }
 
 Task<> GallerySystem::AsyncInit() {
+    // A finished picture is never saved again, so after a failure these may be its last chances.
+    Application::Instance().PauseChanged.ConnectForever([this](bool /*paused*/) { RepeatFailedSave(); });
+    Application::Instance().Quitting.ConnectForever([this] { RepeatFailedSave(); });
     return Task<>::Deferred([this] { return LoadGalleryData(); });
 }
 
@@ -76,11 +80,18 @@ Task<bool> GallerySystem::SaveGalleryData() {
     return written;
 }
 
+void GallerySystem::RepeatFailedSave() {
+    if (_lastWriteFailed) {
+        SaveGalleryData();
+    }
+}
+
 Task<> GallerySystem::WriteWhileAsked() {
     _gallerySaving = true;
     co_await Loaded();
     while (const std::optional<TaskSource<bool>> waiting = std::exchange(_nextWrite, std::nullopt)) {
         const Status written = co_await Write();
+        _lastWriteFailed = !written;
         if (!written) {
             EventTracker::SaveError(written.Error());
         }

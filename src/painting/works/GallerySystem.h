@@ -20,7 +20,8 @@ public:
     Task<> Loaded() const { return _loaded.GetTask(); }
 
     /// Gives true once the works, as they are now, are on the disk. A failure is reported, and the changes stay for
-    /// the next save. Saves asked for during a write share one further write.
+    /// the next save, which comes at the latest on pausing or quitting. Saves asked for during a write share one
+    /// further write.
     Task<bool> SaveGalleryData();
     /// Files the picture, tells the listener and saves.
     Task<bool> CheckAndSaveLevel(LevelDataPtr level);
@@ -41,6 +42,7 @@ private:
 
     Task<> LoadGalleryData();
     Task<Status> KeepDamagedFileAside();
+    void RepeatFailedSave();
     Task<> WriteWhileAsked();
     Task<Status> Write();
 
@@ -48,6 +50,7 @@ private:
     /// The file could not be read, and must be moved away before anything is written.
     bool _damagedFileInPlace = false;
     bool _gallerySaving = false;
+    bool _lastWriteFailed = false;
     /// For those who wait for a write that has not begun.
     std::optional<TaskSource<bool>> _nextWrite;
     Action _onGalleryDataChanged;

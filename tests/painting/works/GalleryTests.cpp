@@ -91,6 +91,25 @@ TEST_F(WorksStore, QuittingFinishesEvenTheSaveThatStillWaits) {
     EXPECT_THAT(Gallery().GetGalleryCompletedByIndex(0)->LevelSave.LevelPlaybackIndex, ElementsAre(4, 2));
 }
 
+TEST_F(WorksStore, AFailedSaveIsRepeatedOnPausingAndOnQuitting) {
+    Game.AllowErrors("UserData");
+    const auto failToSave = [this](const std::string& uuid) {
+        Game.Files.FailWhen([](Operation, const Path& path) { return path.filename() == ".Gallery.save.new"; });
+        EXPECT_FALSE(Game.Await(Gallery().CheckAndSaveLevel(Work(uuid, 1))));
+        Game.Files.FailWhen(nullptr);
+    };
+
+    failToSave("a");
+    Game.Pause();
+    Game.Step(2);
+    EXPECT_THAT(InProgressOnDisk(), ElementsAre("a"));
+    Game.Resume();
+
+    failToSave("b");
+    Game.Quit();
+    EXPECT_THAT(InProgressOnDisk(), ElementsAre("b", "a"));
+}
+
 TEST_F(WorksStore, ASaveBeforeTheFileWasReadDoesNotWipeIt) {
     Game.Await(Gallery().CheckAndSaveLevel(Work("old", 1)));
     Game.Restart();
