@@ -37,6 +37,19 @@ TEST_F(DesktopPluginTest, TheWatchdogReportsAFrameThatTookTooLong) {
     EXPECT_GE(report["time"], 2000);
 }
 
+TEST_F(DesktopPluginTest, WarnsWhenLittleOfTheMemoryIsAvailable) {
+    // Whatever this machine has free is little of that.
+    Registry::Get<DeviceInfo>().MemoryMegabytes = std::numeric_limits<int>::max();
+    int warnings = 0;
+    Application::Instance().LowMemory.ConnectForever([&warnings] { ++warnings; });
+    Plugin->WatchMemory();
+    while (warnings == 0) {
+        Engine.Step();
+    }
+    EXPECT_EQ(Messages, std::vector<std::string>{R"({"type":"onTrimMemory","level":15})"});
+    EXPECT_TRUE(Plugin->IsCurrentlyLowMemory());
+}
+
 }  // namespace
 
 }  // namespace Velloran

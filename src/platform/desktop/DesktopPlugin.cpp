@@ -39,9 +39,9 @@ void DesktopPlugin::Repeat(std::jthread& thread, std::chrono::milliseconds perio
         std::mutex mutex;
         std::unique_lock lock(mutex);
         std::condition_variable_any stopped;
-        while (!stopped.wait_for(lock, stop, period, [&stop] { return stop.stop_requested(); })) {
+        do {
             check();
-        }
+        } while (!stopped.wait_for(lock, stop, period, [&stop] { return stop.stop_requested(); }));
     });
     Registry::OnShutdown(ShutdownStep::JoinThreads, [&thread] { thread = {}; });
 }
