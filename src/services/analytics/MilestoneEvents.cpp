@@ -2,10 +2,23 @@
 #include "services/analytics/EventTracker.h"
 
 namespace Velloran::EventTracker {
+namespace {
+
+void Finish3LevelFirst24Hours() {
+    Send("finish_3img_24h_act");
+}
+
+void NewUserOnline20min() {
+    Send("dur_20min_24h_act");
+}
+
+}  // namespace
 
 void FinishLevelFirst24Hours(int count) {
     SendAtMilestone(count, {1, 2, 3, 4, 5, 7, 10}, "day1_finish_{}img");
-    SendAtMilestone(count, {3}, "finish_{}img_24h_act");
+    if (count == 3) {
+        Finish3LevelFirst24Hours();
+    }
 }
 
 void FinishLevel48Hours(int count) {
@@ -34,7 +47,9 @@ void UseItemsFirst24Hours(int count) {
 
 void OnlineTimeFirst24Hours(int minutes) {
     SendAtMilestone(minutes, {20, 25, 30}, "day1_time_{}m");
-    SendAtMilestone(minutes, {20}, "dur_{}min_24h_act");
+    if (minutes == 20) {
+        NewUserOnline20min();
+    }
 }
 
 void LaunchAppDaily(int day) {
