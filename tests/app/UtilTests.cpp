@@ -14,6 +14,12 @@
 namespace Velloran {
 namespace {
 
+TEST(FileUtil, AFilesDirectoryEndsBeforeItsLastSlash) {
+    EXPECT_EQ(FileUtil::GetFileDirectory("/x/y/z.txt"), "/x/y");
+    EXPECT_EQ(FileUtil::GetFileDirectory("z.txt"), "");
+    EXPECT_EQ(FileUtil::GetFileDirectory("/z"), "");
+}
+
 TEST(UtilUrl, SplitsAQueryWithoutDecodingIt) {
     using Query = std::map<std::string, std::string>;
     const std::pair<const char*, std::optional<Query>> cases[] = {

@@ -83,6 +83,11 @@ bool FileUtil::IsFileExist(const Path& file) {
     return info && info->Type != FileInfo::Kind::Folder;
 }
 
+Path FileUtil::GetFileDirectory(const Path& file) {
+    const std::size_t slash = file.native().rfind('/');
+    return slash == std::string::npos ? "" : file.native().substr(0, slash);
+}
+
 Path FileUtil::GetStreamPath() {
     return Resources::Root();
 }
@@ -106,7 +111,7 @@ Task<bool> FileUtil::TryDeleteFile(Path file) {
 }
 
 Status UtilFile::CheckDir(const Path& file) {
-    return FileSystem::Instance().CreateFolders(file.parent_path());
+    return FileSystem::Instance().CreateFolders(FileUtil::GetFileDirectory(file));
 }
 
 std::int64_t UtilFile::GetFileSize(const Path& file) {

@@ -13,6 +13,8 @@ namespace Velloran {
 namespace FileUtil {
 
 bool IsFileExist(const Path& file);
+/// What comes before the last "/"; empty when there is none.
+Path GetFileDirectory(const Path& file);
 /// The folder of the data that ships with the game.
 Path GetStreamPath();
 
@@ -31,6 +33,9 @@ namespace UtilFile {
 
 /// Creates the folder that is to hold `file`.
 Status CheckDir(const Path& file);
+inline bool IsExit(const Path& file) {
+    return FileUtil::IsFileExist(file);
+}
 /// 0 when the file is missing.
 std::int64_t GetFileSize(const Path& file);
 Result<std::optional<Bytes>> ReadAllBytes(const Path& file);
@@ -39,6 +44,11 @@ Status WriteFile(const Path& file, ByteView data);
 Status CopyFile(const Path& source, const Path& target);
 /// A missing file is no failure.
 Status DeleteFile(const Path& file);
+
+/// The one that does leave the thread: it is `FileUtil::TryLoadFile`.
+inline Task<std::optional<Bytes>> AsyncReadFile(Path file) {
+    return FileUtil::TryLoadFile(std::move(file));
+}
 
 }  // namespace UtilFile
 

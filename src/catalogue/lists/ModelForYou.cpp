@@ -1,5 +1,7 @@
 #include "catalogue/lists/ModelForYou.h"
 
+#include <ranges>
+
 #include "app/MainBus.h"
 #include "app/NotifyMgr.h"
 #include "app/state/AppModel.h"
@@ -7,7 +9,6 @@
 #include "app/util/UtilLog.h"
 #include "app/util/UtilQuill.h"
 #include "app/util/UtilTime.h"
-#include "catalogue/NumberList.h"
 #include "catalogue/api/ApiModel.h"
 #include "catalogue/cache/CacheSystem.h"
 #include "catalogue/lists/LibraryModel.h"
@@ -28,8 +29,12 @@ bool IsOffered() {
     return MainBus::Get<AppModel>().IsFirstRun() && UtilQuill::IsOpenByRemoteHome(SwitchKey, false);
 }
 
-int DaysFromToday(std::int64_t time) {
-    return UtilTime::GetDiffDay(time, UtilTime::GetNowTotalSeconds());
+bool IsForYou(std::string_view title) {
+    return title == ForYouCategoryName;
+}
+
+bool IsEqualToDay(std::int64_t time) {
+    return UtilTime::IsSameDay(UtilTime::GetDateTime(time), UtilTime::GetNowDate());
 }
 
 /// Behind the category's own pictures that are newer than the batch, and so ahead of the batches of earlier days.
@@ -50,7 +55,7 @@ std::ptrdiff_t GetInsertStartPos(const std::vector<LevelDataPtr>& levels, std::i
 }  // namespace
 
 void ModelForYou::SetForYouCategoryId(const std::string& title, int id) {
-    if (title == ForYouCategoryName) {
+    if (IsForYou(title)) {
         _categoryId = id;
     }
 }
@@ -77,6 +82,10 @@ bool ModelForYou::IsOpen() const {
     return _forYouData || (IsOffered() && RemoteConfigManager::Instance().GetFirebaseData(SwitchKey).IsOpen());
 }
 
+bool ModelForYou::IsChangeNew(const std::string& title) const {
+    return IsOpen() && title == NewCategoryName;
+}
+
 void ModelForYou::LoadDayNumbers() {
     if (GetForYouDailyUpdateQuantity().empty()) {
         if (const auto remote = UtilQuill::GetConfigValueByRemoteHome<std::string>(RemoteQuantityKey, "");
@@ -84,8 +93,13 @@ void ModelForYou::LoadDayNumbers() {
             CacheMgr::Instance().SetString(PreferenceKey::ForYouDailyQuantity, remote);
         }
     }
-    _dayNumbers = ParseNumberList(GetForYouDailyUpdateQuantity());
-    std::erase_if(_dayNumbers, [](int count) { return count <= 0; });
+    const std::string counts = GetForYouDailyUpdateQuantity();
+    _dayNumbers.clear();
+    for (const auto part : std::views::split(counts, ',')) {
+        if (const int count = UtilQuill::ToInt({part.begin(), part.end()}); count > 0) {
+            _dayNumbers.push_back(count);
+        }
+    }
 }
 
 std::string ModelForYou::GetForYouDailyUpdateQuantity() const {
@@ -120,10 +134,9 @@ Task<> ModelForYou::DeserializeData(Bytes answer) {
 
 void ModelForYou::HandleLibraryModelData() {
     LibraryModel& library = MainBus::Get<LibraryModel>();
-    std::erase_if(library.CategoryData,
-                  [](const CategoryData& category) { return category.Name == ForYouCategoryName; });
+    std::erase_if(library.CategoryData, [](const CategoryData& category) { return IsForYou(category.Name); });
     for (CategoryData& category : library.CategoryData) {
-        if (category.Name == NewCategoryName) {
+        if (IsChangeNew(category.Name)) {
             category.LevelDataList = std::make_shared<LevelDataListNew>(category.id, category.Uuid);
         }
     }
@@ -150,7 +163,7 @@ void ModelForYou::HandleForYouList(std::vector<LevelDataPtr>& levels) {
     std::span<const LevelDataPtr> hidden = *_forYouData;
     for (int day = 0; day < std::ssize(_dayNumbers); ++day) {
         const std::int64_t due = GetInsertCacheTime(day);
-        if (DaysFromToday(due) > 0) {
+        if (UtilTime::GetDiffDay(due, UtilTime::GetNowTotalSeconds()) > 0) {
             break;
         }
         const auto batch = hidden.first(std::min<std::size_t>(_dayNumbers[day], hidden.size()));
@@ -163,7 +176,7 @@ void ModelForYou::HandleForYouList(std::vector<LevelDataPtr>& levels) {
 }
 
 bool ModelForYou::IsNeedShowForYouNewTag(const std::string& title, const LevelData& data) const {
-    return title == NewCategoryName && data.ForYouCacheTime > 0 && DaysFromToday(data.ForYouCacheTime) == 0;
+    return title == NewCategoryName && data.ForYouCacheTime > 0 && IsEqualToDay(data.ForYouCacheTime);
 }
 
 }  // namespace Velloran

@@ -37,6 +37,7 @@ public:
     static std::string GetTimeCacheKey(int index) { return PreferenceKey::ForYouCachePrefix + std::to_string(index); }
 
 private:
+    bool IsChangeNew(const std::string& title) const;
     void LoadDayNumbers();
     Task<> LoadCacheData();
     Task<> LoadHttpData();

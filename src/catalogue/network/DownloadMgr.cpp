@@ -49,7 +49,7 @@ void DownloadMgr::Download(std::string url, Path filePath, DataDownloadInfo::Cal
 }
 
 Task<DataHttpInfo> DownloadMgr::DownloadAsync(std::string url, Path localFilePath) {
-    if (!FileSystem::Instance().Exists(localFilePath)) {
+    if (!UtilFile::IsExit(localFilePath)) {
         const TaskSource<Status> ended;
         Download(std::move(url), localFilePath, [ended](const DataDownloadInfo& info) {
             ended.Complete(info.status == eDownloadStatus::success ? Status() : Failure{info.error});
@@ -58,7 +58,7 @@ Task<DataHttpInfo> DownloadMgr::DownloadAsync(std::string url, Path localFilePat
             co_return {.Error = outcome.Error()};
         }
     }
-    std::optional<Bytes> bytes = co_await FileUtil::TryLoadFile(localFilePath);
+    std::optional<Bytes> bytes = co_await UtilFile::AsyncReadFile(localFilePath);
     const std::string error = bytes ? "" : "Cannot read " + localFilePath.string();
     co_return {std::move(bytes), error};
 }

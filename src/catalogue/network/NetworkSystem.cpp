@@ -60,7 +60,7 @@ Task<TextureRequestResult> NetworkSystem::AsyncGetTextureToHttpClient(GetRequest
 }
 
 Task<TextureRequestResult> NetworkSystem::AsyncGetLocalTexture(GetRequestPtr config) {
-    co_return {Conclude(*config, co_await FileUtil::TryLoadFile(config->Url()))};
+    co_return {Conclude(*config, co_await UtilFile::AsyncReadFile(config->Url()))};
 }
 
 }  // namespace Velloran

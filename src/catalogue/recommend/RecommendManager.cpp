@@ -1,5 +1,7 @@
 #include "catalogue/recommend/RecommendManager.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "app/MainBus.h"
@@ -7,7 +9,7 @@
 #include "app/state/ConfigModel.h"
 #include "app/ui/UIEvents.h"
 #include "app/util/FileUtil.h"
-#include "catalogue/NumberList.h"
+#include "app/util/ValueText.h"
 #include "catalogue/api/ApiModel.h"
 #include "catalogue/launch/MainSystem.h"
 #include "catalogue/lists/LibraryModel.h"
@@ -85,7 +87,9 @@ Task<RecommendManager::Levels> RecommendManager::GetRecommendToday(std::string t
         PickNewDay(list, token);
     }
     Levels picks;
-    for (const int index : ParseNumberList(_model.TodayIndex())) {
+    const std::string indices = _model.TodayIndex();
+    for (const auto part : std::views::split(indices, ',')) {
+        const int index = ParseNumber<int>({part.begin(), part.end()}).value_or(-1);
         if (index >= 0 && index < std::ssize(list)) {
             picks.push_back(list[index]);
         }
