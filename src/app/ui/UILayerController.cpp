@@ -47,7 +47,7 @@ void UILayerController::OnCreate() {
     MainBus::Event<ComEventShowMainPage>().Connect(this, [this](auto) { ShowMainPage(); });
     MainBus::Event<ComEventHideMainPage>().Connect(this, [this](auto) { HideMainPage(); });
     MainBus::Event<ComEventDeepLinkShowUI>().Connect(this, &UILayerController::ShowForDeepLink);
-    MainBus::Event<ComEventCloseAllPopup>().Connect(this, [this](auto) { CloseAllPopup(); });
+    MainBus::Event<ComEventCloseAllPopup>().Connect(this, [this](auto) { TaskCloseAllPopup(); });
     OpenHomePages();
 }
 
@@ -111,7 +111,7 @@ Task<> UILayerController::Route(ComEventShowUI event) {
 }
 
 Task<> UILayerController::ShowForDeepLink(ComEventDeepLinkShowUI event) {
-    CloseAllPopup();
+    TaskCloseAllPopup();
     co_await Delay(DeepLinkDelayMilliseconds);
     co_await Route({event.PageType});
 }
@@ -150,7 +150,7 @@ void UILayerController::HideMainPage() {
     _parts.Navigation->Hide({});
 }
 
-void UILayerController::CloseAllPopup() {
+void UILayerController::TaskCloseAllPopup() {
     for (const auto& [type, known] : _panels) {
         if (const auto panel = known.Lock(); panel && !IsHomePage(type) && type != PageType::Game) {
             panel->Hide({});

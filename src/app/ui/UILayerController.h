@@ -39,7 +39,7 @@ public:
     void Close(PageType target) { HideUI(target); }
     /// Dropped while another switch runs.
     Task<> SwitchHomePage(PageType target);
-    void CloseAllPopup();
+    void TaskCloseAllPopup();
     /// Offers the rating prompt when it is due.
     void CheckScoreGuidance();
     /// The back key.
