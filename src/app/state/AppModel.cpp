@@ -9,7 +9,9 @@
 #include "engine/async/MainThread.h"
 #include "engine/core/Application.h"
 #include "engine/core/Deployment.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/net/Url.h"
 #include "services/analytics/TrackDataMgr.h"
 
 namespace Velloran {
@@ -29,6 +31,20 @@ LocalTime DateOrStore(const char* key, LocalTime fallback) {
     return fallback;
 }
 
+/// The page on the deployment's policy host or, when it names none, the one shipped with the game.
+std::string PolicyUrl(const std::string& page) {
+    std::string url = Deployment::Instance().Text("policy_host");
+    if (!url.empty()) {
+        return fmt::format("{}{}{}{}", url.find("://") == std::string::npos ? "https://" : "", url,
+                           url.ends_with('/') ? "" : "/", page);
+    }
+    url = "file://";
+    for (const auto& name : Resources::PathOf("policies/" + page).relative_path()) {
+        url += "/" + Url::Escape(name.string());
+    }
+    return url;
+}
+
 }  // namespace
 
 std::string AppModel::AppStoreID() {
@@ -36,11 +52,11 @@ std::string AppModel::AppStoreID() {
 }
 
 std::string AppModel::TeamsUrl() {
-    return Deployment::Instance().Text("terms_url");
+    return PolicyUrl("terms_of_services.html");
 }
 
 std::string AppModel::PrivacyUrl() {
-    return Deployment::Instance().Text("privacy_url");
+    return PolicyUrl("privacy_policy.html");
 }
 
 void AppModel::OnInit() {

@@ -5,6 +5,7 @@
 
 #include "app/util/ValueText.h"
 #include "engine/core/Application.h"
+#include "engine/core/Deployment.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -162,6 +163,10 @@ void TryRelease(const TexturePtr& texture) {
 }
 
 bool GoToStore() {
+    if (Deployment::Instance().Text("store_url").empty()) {
+        Log::Warning("The deployment settings name no store page");
+        return false;
+    }
     const Status opened = NativePlugin::Instance().OpenStorePage();
     if (!opened) {
         Log::Error("{}", opened.Error());

@@ -106,9 +106,6 @@ void DesktopPlugin::ReturnFreedMemory() {
 
 Status DesktopPlugin::OpenStorePage() {
     const std::string address = Deployment::Instance().Text("store_url");
-    if (address.empty()) {
-        return Failure{"The deployment settings name no store page"};
-    }
     return Shell::Instance().OpenUrl(address) ? Status() : Failure{"The store page could not be opened"};
 }
 
