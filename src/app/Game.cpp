@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "app/device/NativeToQuill.h"
 #include "app/startup/SplashController.h"
+#include "debug/overlay/DebugPanelController.h"
 #include "engine/scene/Scene.h"
 
 namespace Velloran {
@@ -11,6 +12,7 @@ void StartGame() {
     RegisterPageTemplates();
     Scene::Instance().CreateRoot("NativeToQuill").Add<NativeToQuill>();
     BuildSplash(Scene::Instance().CreateRoot("Splash"));
+    BuildDebugOverlay(Scene::Instance().CreateRoot("DebugOverlay"));
 }
 
 }  // namespace Velloran
