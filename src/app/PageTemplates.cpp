@@ -9,10 +9,12 @@
 #include "screens/gallery/GalleryController.h"
 #include "screens/library/LibraryController.h"
 #include "screens/loading/LoadingController.h"
+#include "screens/rating/ScoreGuidanceController.h"
 #include "screens/result/ResultController.h"
 #include "screens/rewards/AnimationGetItemController.h"
 #include "screens/rewards/TreasureChestController.h"
 #include "screens/rewards/WatermarkController.h"
+#include "screens/settings/SettingController.h"
 
 namespace Velloran {
 namespace {
@@ -36,6 +38,8 @@ void RegisterPageTemplates() {
     RegisterPage(PageType::Loading, BuildLoadingPage);
     RegisterPage(PageType::Game, BuildGamingPage);
     RegisterPage(PageType::Result, BuildResultPage);
+    RegisterPage(PageType::Setting, BuildSettingPage);
+    RegisterPage(PageType::ScoreGuidance, BuildScoreGuidance);
     RegisterPage(PageType::Continue, BuildContinueDialog);
     RegisterPage(PageType::RestartConfirm, BuildRestartConfirm);
     RegisterPage(PageType::DeleteConfirm, BuildDeleteConfirm);
