@@ -10,8 +10,12 @@
 namespace Velloran {
 
 Node& BuildDebugSection(Node& root) {
-    root.Add<LayoutGroup>(
-        LayoutOptions{.Spacing = Theme::GapLarge, .Across = LayoutOptions::Align::Stretch, .FitsChildren = true});
+    // One of the rows shows the banner, which would cover the last row.
+    constexpr float bannerRoom = 128;
+    root.Add<LayoutGroup>(LayoutOptions{.Spacing = Theme::GapLarge,
+                                        .Padding = {.Bottom = bannerRoom},
+                                        .Across = LayoutOptions::Align::Stretch,
+                                        .FitsChildren = true});
     root.AddChild("DebugSettings").Add<SettingDebugController>();
     root.AddChild("RemoteEventDebug").Add<RemoteEventDebug>();
     root.AddChild("RecommendDebug").Add<RecommendDebug>();
