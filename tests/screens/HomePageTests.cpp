@@ -144,12 +144,26 @@ TEST_F(HomePages, AListThatCannotBeLoadedOffersToTryAgain) {
         std::make_shared<LevelDataList>(Category(2).id, "never-cached");
     OpenTab(2);
     ASSERT_TRUE(Game.RunUntil([&] { return !list->IsFetching(); }, 120));
-    WaitFor(Game, "Library/Stuck");
+    WaitFor(Game, "Library/Unreachable");
     EXPECT_TRUE(IsAtRest(Game));
 
     Game.Service().Script().Clear();
-    Game.Tap("Stuck/Retry");
+    Game.Tap("Unreachable/Action");
     WaitFor(Game, "Library/LevelItem");
+}
+
+TEST_F(HomePages, AShortListFromTheCacheGoesOnLoadingAndClaimsNoFailure) {
+    const auto page = Game.Service().Catalogue().CategoryPage(Category(3).id, {.Count = 2});
+    Game.Service().Script().Fail(Content::Routes::Library, Fault::Body(page->dump()));
+    OpenTab(3);
+    ASSERT_EQ(Category(3).LevelDataList->GetLevelDataListCount(), 2);
+
+    Game.Service().Script().Clear();
+    UseBlankThumbnails(Game);
+    Game.StartUntilHome();
+    OpenTab(3);
+    EXPECT_FALSE(Game.Find("Library/Stuck"));
+    EXPECT_GT(Category(3).LevelDataList->GetLevelDataListCount(), 2);
 }
 
 TEST_F(HomePages, PagesAtRestAskForNoDrawing) {

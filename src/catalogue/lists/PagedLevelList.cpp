@@ -67,6 +67,7 @@ Task<bool> PagedLevelList::LoadCachedPage() {
 Task<> PagedLevelList::FetchData(bool delayRefresh) {
     const int offset = delayRefresh ? 0 : _countRemoteData;
     const auto answer = co_await MainBus::Get<NetworkSystem>().AsyncGet(PageRequest(_description.FetchCount, offset));
+    _hasFailed = !answer;
     if (!answer) {
         _logger.Log(_description.RequestName + " failed: network error");
     } else if (const Result<LevelPage> page = co_await LevelEntries::ReadPage(*answer); !page) {

@@ -29,6 +29,8 @@ public:
     /// Whether no more pages will be asked for.
     bool GetEnding() const { return _isEnded; }
     bool IsFetching() const { return _isFetching; }
+    /// Whether the latest request got no answer.
+    bool HasFailed() const { return _hasFailed; }
 
     /// The one listener, which ends with its owner. It hears false when a page was added at the end, and true when the
     /// contents were replaced or pictures inserted.
@@ -78,6 +80,7 @@ private:
     Description _description;
     bool _isFetching = false;
     bool _isEnded = false;
+    bool _hasFailed = false;
     /// The records received so far, and thus the next page's offset.
     int _countRemoteData = 0;
     Signal<bool> _onCompleted;

@@ -4,6 +4,7 @@
 #include "app/state/AppModel.h"
 #include "catalogue/lists/PagedLevelList.h"
 #include "engine/core/Translation.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Widgets.h"
 #include "painting/GamingModel.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float FastScrollSpeed = 300;
 constexpr float ScrollProtectSeconds = 0.2f;
+constexpr float UnreachableHeight = 640;
 
 }  // namespace
 
@@ -74,26 +76,49 @@ void PagedGridView::OnEndDrag(const PointerEvent& event) {
 ListFooter& ListFooter::Build(Node& content) {
     using namespace Widgets;
     Node& root = content.AddChild("Footer").DockBottom(Height);
-    Node& loading = Spinner(root.AddChild("More").Place(Anchor::Center, {56, 56}));
-    Node& ending = root.AddChild("Ending");
-    Label(ending, Translate("list/ending"), Theme::Caption);
-    Node& stuck = root.AddChild("Stuck");
-    Label(stuck.AddChild("Reason").DockTop(48, {.Top = Theme::Gap}), Translate("list/stuck"), Theme::Caption);
-    Node& retry = stuck.AddChild("Retry").Place(Anchor::Bottom, {280, Theme::TouchTarget}, {0, Theme::Gap});
-    return root.Add<ListFooter>(loading, ending, SecondaryButton(retry, Translate("list/retry"), "refresh"));
+    Parts parts{.Loading = Spinner(root.AddChild("More").Place(Anchor::Center, {56, 56})),
+                .Ending = root.AddChild("Ending"),
+                .Stuck = root.AddChild("Stuck"),
+                .Unreachable = root.AddChild("Unreachable").DockTop(UnreachableHeight)};
+    Label(*parts.Ending, Translate("list/ending"), Theme::Caption);
+
+    Label(parts.Stuck->AddChild("Reason").DockTop(48, {.Top = Theme::Gap}), Translate("list/stuck"), Theme::Caption);
+    Node& retry = parts.Stuck->AddChild("Retry").Place(Anchor::Bottom, {280, Theme::TouchTarget}, {0, Theme::Gap});
+    parts.Retry = SecondaryButton(retry, Translate("list/retry"), "refresh");
+
+    Node& action = EmptyState(*parts.Unreachable, "cloud_off", Translate("list/stuck"), Translate("list/stuckHint"));
+    parts.RetryUnreachable = PrimaryButton(action, Translate("list/retry"), "refresh");
+    return root.Add<ListFooter>(std::move(parts));
 }
 
 void ListFooter::OnCreate() {
-    _retry->Clicked.Connect(this, [this] { _list->ExpandList(); });
-    OnLateUpdate();
+    for (const Handle<Button>& retry : {_parts.Retry, _parts.RetryUnreachable}) {
+        retry->Clicked.Connect(this, [this] { _list->ExpandList(); });
+    }
+    GetNode().SetActive(false);
+}
+
+void ListFooter::Follow(std::shared_ptr<PagedLevelList> list) {
+    _list = std::move(list);
+    GetNode().SetActive(true);
+    ShowState();
 }
 
 void ListFooter::OnLateUpdate() {
-    const bool ended = _list && _list->GetEnding();
-    const bool fetching = _list && _list->IsFetching();
-    _ending->SetActive(ended);
-    _loading->SetActive(!ended && fetching);
-    _retry->GetNode().Parent()->SetActive(_list && !ended && !fetching);
+    // A grid that shows all of a short list asks for no entry that would start the next page.
+    if (_parts.Loading->ActiveSelf() && !_list->HasFailed() && Canvas::IsInView(*_parts.Loading)) {
+        _list->ExpandList();
+    }
+    ShowState();
+}
+
+void ListFooter::ShowState() {
+    const bool ended = _list->GetEnding();
+    const bool stuck = !ended && _list->HasFailed() && !_list->IsFetching();
+    _parts.Ending->SetActive(ended);
+    _parts.Loading->SetActive(!ended && !stuck);
+    _parts.Stuck->SetActive(stuck && !_list->DataList().empty());
+    _parts.Unreachable->SetActive(stuck && _list->DataList().empty());
 }
 
 }  // namespace Velloran

@@ -71,6 +71,7 @@ private:
 };
 
 /// The foot of a paged grid. It says that more pictures are coming, that the list has ended, or that it is stuck.
+/// While it is in view it keeps the list loading.
 class ListFooter : public Component {
 public:
     static constexpr float Height = 176;
@@ -78,18 +79,27 @@ public:
     /// Adds a footer to the bottom of a grid's content, whose layout must leave it room.
     static ListFooter& Build(Node& content);
 
-    ListFooter(Handle<Node> loading, Handle<Node> ending, Handle<Button> retry)
-        : _loading(std::move(loading)), _ending(std::move(ending)), _retry(std::move(retry)) {}
+    struct Parts {
+        Handle<Node> Loading;
+        Handle<Node> Ending;
+        /// The failure below some pictures, and in place of any; each with its button.
+        Handle<Node> Stuck;
+        Handle<Button> Retry;
+        Handle<Node> Unreachable;
+        Handle<Button> RetryUnreachable;
+    };
 
-    void Follow(std::shared_ptr<PagedLevelList> list) { _list = std::move(list); }
+    explicit ListFooter(Parts parts) : _parts(std::move(parts)) {}
+
+    /// The footer is hidden until it has a list.
+    void Follow(std::shared_ptr<PagedLevelList> list);
 
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    void ShowState();
 
-    Handle<Node> _loading;
-    Handle<Node> _ending;
-    Handle<Button> _retry;
+    Parts _parts;
     std::shared_ptr<PagedLevelList> _list;
 };
 
