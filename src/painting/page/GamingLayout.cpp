@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Widgets.h"
 #include "painting/page/GamingController.h"
+#include "painting/page/PicturePlace.h"
 
 namespace Velloran {
 namespace {
@@ -20,11 +21,18 @@ constexpr float TopBarHeight = 136;
 constexpr float BannerRoom = 104;
 /// The strip's surface reaches this far above the bottom bar, for the selected button to rise into.
 constexpr float StripHeadroom = 32;
+constexpr Insets AroundViewport{.Top = TopBarHeight, .Bottom = GamingBanner::BarHeight + StripHeadroom + BannerRoom};
 constexpr Vec2 RoundButton{Theme::TouchTarget, Theme::TouchTarget};
 /// Further than any screen reaches.
 constexpr float Beyond = 1000;
 
-/// Shrinks the picture so that all of it shows at the default zoom, whatever the screen's shape.
+/// The scale at which all of the picture shows at the default zoom, whatever the screen's shape.
+float FittingScale(Vec2 viewport) {
+    const float room = std::min(viewport.x - 2 * Theme::Gap, viewport.y);
+    return std::clamp(room / (PictureSide * MainBus::Get<AppModel>().GamingScaleDefault), 0.1f, 1.0f);
+}
+
+/// Keeps its node at the fitting scale.
 class PictureFit : public Component {
 public:
     explicit PictureFit(Node& viewport) : _viewport(viewport) {}
@@ -33,9 +41,7 @@ private:
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override {
         if (const Handle<Node> viewport = _viewport.Lock()) {
-            const float room = std::min(viewport->Width() - 2 * Theme::Gap, viewport->Height());
-            GetNode().SetScale(
-                std::clamp(room / (PictureSide * MainBus::Get<AppModel>().GamingScaleDefault), 0.1f, 1.0f));
+            GetNode().SetScale(FittingScale(viewport->Size()));
         }
     }
 
@@ -223,6 +229,12 @@ Button& RaisedButton(Node& node, const char* icon, Color color = Theme::Ink) {
 
 }  // namespace
 
+PicturePlace PicturePlace::On(Vec2 pageSize) {
+    const Vec2 viewport(pageSize.x, pageSize.y - AroundViewport.Top - AroundViewport.Bottom);
+    return {.Side = PictureSide * MainBus::Get<AppModel>().GamingScaleDefault * FittingScale(viewport),
+            .Lift = (AroundViewport.Bottom - AroundViewport.Top) / 2};
+}
+
 void BuildGamingPage(Node& root) {
     // The picture and the surfaces reach under notches and system bars; the controls keep clear of them.
     Node& screen = root.AddChild("Screen");
@@ -232,8 +244,7 @@ void BuildGamingPage(Node& root) {
     Node& safe = screen.AddChild("Safe");
     safe.Add<SafeAreaController>();
 
-    const Insets bars{.Top = TopBarHeight, .Bottom = GamingBanner::BarHeight + StripHeadroom + BannerRoom};
-    const PictureView picture = BuildPictureView(safe.AddChild("Viewport").Stretch(bars));
+    const PictureView picture = BuildPictureView(safe.AddChild("Viewport").Stretch(AroundViewport));
 
     Node& bottomBar = safe.AddChild("BottomBar").DockBottom(GamingBanner::BarHeight);
     GamingGroupListController& strip = BuildStrip(bottomBar);
@@ -249,7 +260,7 @@ void BuildGamingPage(Node& root) {
     Node& adBadge = Badge(hint, "AdBadge", Theme::Success);
     Icon(adBadge.AddChild("Play").Stretch(Insets::All(6)), "play_arrow", Theme::White);
     GamingDoubleADController& offer = BuildOffer(safe);
-    CompGamingGuide& guide = BuildGuide(safe.AddChild("Guide").Stretch(bars));
+    CompGamingGuide& guide = BuildGuide(safe.AddChild("Guide").Stretch(AroundViewport));
 
     auto& brush = root.Add<GamingBrush>(GamingBrush::Parts{picture.View, picture.Areas, strip, progress, guide});
     root.Add<GamingController>(GamingController::Parts{

@@ -2,6 +2,7 @@
 #include "app/state/AppModel.h"
 #include "engine/core/Translation.h"
 #include "engine/ui/Widgets.h"
+#include "painting/page/PicturePlace.h"
 #include "screens/loading/LoadingController.h"
 #include "screens/shared/PageSlide.h"
 
@@ -10,11 +11,6 @@ namespace {
 
 using namespace Widgets;
 
-/// The side of the picture on the painting page, before that page's zoom.
-constexpr float PictureSide = 750;
-constexpr float ThumbSide = PictureSide / LoadingController::ScaleTarget;
-/// How far the picture's centre lies above the screen's, here as on the painting page.
-constexpr float ThumbLift = 65;
 constexpr Vec2 WordsSize{640, 336};
 
 void BuildLoadingState(Node& node, LoadingController::Parts& parts) {
@@ -46,16 +42,20 @@ void BuildFailedState(Node& node, LoadingController::Parts& parts) {
 void BuildLoadingPage(Node& root) {
     LoadingController::Parts parts{.Page = root.Add<CanvasGroup>(), .Background = BuildPageBackground(root)};
 
+    // The hand-over's zoom ends exactly on the painting page's picture.
+    const float zoom = MainBus::Get<AppModel>().GamingScaleDefault;
+    const PicturePlace picture = PicturePlace::On(root.Size());
+    const float side = picture.Side / (zoom * LoadingController::ScaleTarget);
     // Larger screens show the whole arrangement larger, though by less than they do the painting.
-    const float scale = std::sqrt(MainBus::Get<AppModel>().GamingScaleDefault);
-    Node& frame = root.AddChild("ThumbFrame").Place(Anchor::Center, Vec2(ThumbSide), {0, ThumbLift}).SetScale(scale);
+    const float scale = std::sqrt(zoom);
+    Node& frame = root.AddChild("ThumbFrame").Place(Anchor::Center, Vec2(side), {0, picture.Lift}).SetScale(scale);
     Node& mat = Card(frame.AddChild("Mat").Stretch(Insets::All(-Theme::Gap)), Theme::Radius + Theme::GapSmall);
     Icon(mat.AddChild("Icon").Place(Anchor::Center, {160, 160}), "palette", Theme::Sunken);
     parts.ThumbFrame = frame;
     parts.ThumbBackground = mat.Add<CanvasGroup>();
     parts.Thumb = frame.AddChild("Thumb").Add<RawImage>().SetFit(TextureFit::Cover).SetCorners(Theme::RadiusSmall);
 
-    const float wordsTop = ThumbLift - scale * ThumbSide / 2 - 72;
+    const float wordsTop = picture.Lift - scale * side / 2 - 72;
     Node& words = root.AddChild("Words").Place(Anchor::Center, WordsSize, {0, wordsTop - WordsSize.y / 2});
     BuildLoadingState(words.AddChild("Busy"), parts);
     BuildFailedState(words.AddChild("Failed"), parts);
