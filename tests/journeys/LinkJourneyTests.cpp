@@ -40,6 +40,33 @@ TEST_F(LinkJourney, APageLinkShowsThatPageOncePerRun) {
     EXPECT_EQ(HomePage(), PageType::Daily);
 }
 
+TEST_F(LinkJourney, TheSettingLinkOpensTheSettingsAlsoWhenTheyAreOpen) {
+    Launch("type=page&id=setting");
+    WaitFor(Game, "Popup/Setting");
+    EXPECT_EQ(HomePage(), PageType::Library);
+
+    for (const double frameSeconds : {1.0 / 60, 0.03}) {
+        Game.FrameSeconds = frameSeconds;
+        ModelDeepLink::Instance().GoDeepLink("page", "setting", true);
+        Game.Advance(2);
+        EXPECT_TRUE(Game.Find("Popup/Setting")) << frameSeconds;
+    }
+}
+
+TEST_F(LinkJourney, ADialogThatOutlivesItsPageNeverDeletesAnotherPicture) {
+    Game.StartUntilHome();
+    GiveProgress({1, 2, 3, 4, 5, 6}, 100);
+    TapTile("Library");
+    WaitFor(Game, "Result/Playing");
+    // The link finds the dialog still appearing, which is too early to close it.
+    Game.Tap("Result/Delete");
+    ModelDeepLink::Instance().GoDeepLink("page", "library", true);
+    WaitUntilGone(Game, "Result");
+    Game.Tap("DeleteConfirm/Confirm");
+    Game.Advance(1);
+    EXPECT_EQ(Game.CountEvents("delete_img"), 0);
+}
+
 TEST_F(LinkJourney, ACategoryLinkTurnsTheLibraryToIt) {
     const auto category = Game.Service().Catalogue().Launch()["pigeon_hole"].back();
     Launch("type=category&id=" + category["pigeonhole_stamp"].get<std::string>());

@@ -2,7 +2,11 @@
 #include "engine/gfx/GraphicsDevice.h"
 #include "engine/scene/Templates.h"
 #include "journeys/Journey.h"
+#include "pictures/Specimens.h"
 #include "screens/dialogs/ConfirmController.h"
+#include "screens/result/ResultController.h"
+#include "support/PainterDriver.h"
+#include "support/Pixels.h"
 
 namespace Velloran {
 namespace {
@@ -34,6 +38,22 @@ protected:
         return GraphicsDevice::Instance().ReadPixels(image).GetPixel(image.Width() - 246, 64);
     }
 };
+
+TEST(ResultPage, ThePiecesLineDropsAWholeCharacter) {
+    EXPECT_EQ(ResultController::PiecesLine("色块：", 12), "色块 <color=#2396BE>12</color>");
+    EXPECT_EQ(ResultController::PiecesLine("", 0), " <color=#2396BE>0</color>");
+}
+
+TEST_F(ResultJourney, APictureThatDoesNotLoadSaysSoAndCanBeClosed) {
+    Game.AllowErrors("");
+    Game.Service().Script().Fail("/packages/", Fault::Status(500));
+    TapTile("Library");
+    WaitFor(Game, "Result/Failed");
+    Game.Tap("Result/Close");
+    WaitUntilGone(Game, "Result");
+    EXPECT_EQ(Gaming().LoadStatus(), LevelLoadStatus::Idle);
+    EXPECT_EQ(Works().GetGalleryCompletedCount(), 1);
+}
 
 TEST_F(ResultJourney, AReplayCountsOnlyForWhatWasSeen) {
     OpenAndWatch();
@@ -125,6 +145,23 @@ TEST_F(ResultJourney, ARemovedWatermarkStaysOff) {
     OpenAndWatch();
     EXPECT_LT(WatermarkPixel().B, 100);
     EXPECT_FALSE(Game.Find("Result/RemoveWatermark"));
+}
+
+TEST_F(ResultJourney, RemovingTheWatermarkRightAfterFinishingKeepsEveryColour) {
+    Templates::Instance().Register("UI/Watermark", BuildRestartConfirm);
+    PainterDriver player(Game);
+    player.Open(Pictures::Specimens::TinyPlain);
+    player.PaintToTheEnd();
+    WaitForReplay();
+    ASSERT_FALSE(player.Page());
+    EXPECT_GT(WatermarkPixel().B, 150);
+    Open("Result/RemoveWatermark", "Popup/Watermark");
+    Game.Tap("Watermark/Confirm");
+
+    EXPECT_LT(WatermarkPixel().B, 100);
+    const Bitmap image = GraphicsDevice::Instance().ReadPixels(*Gaming().TextureResult());
+    EXPECT_THAT(image.GetPixel(image.Width() * 45 / 100, image.Height() * 80 / 100), IsRgb(0x30B050, 8));
+    EXPECT_THAT(image.GetPixel(image.Width() * 30 / 100, image.Height() * 45 / 100), IsRgb(0x3060E0, 8));
 }
 
 TEST_F(ResultJourney, ClosingWhileThePictureLoadsLeavesTheWayFreeForAnother) {

@@ -5,6 +5,7 @@
 #include "app/startup/Starter.h"
 #include "app/state/AppModel.h"
 #include "app/state/ConfigModel.h"
+#include "app/util/UtilQuill.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Translation.h"
 #include "screens/navigation/NavigationController.h"
@@ -14,6 +15,7 @@ namespace {
 
 /// Time for the popups to close before a link's page shows.
 constexpr int DeepLinkDelayMilliseconds = 500;
+constexpr float ClosingGraceSeconds = 0.5f;
 /// A second back press within this time quits.
 constexpr int QuitWindowMilliseconds = 3000;
 
@@ -113,6 +115,10 @@ Task<> UILayerController::Route(ComEventShowUI event) {
 Task<> UILayerController::ShowForDeepLink(ComEventDeepLinkShowUI event) {
     TaskCloseAllPopup();
     co_await Delay(DeepLinkDelayMilliseconds);
+    if (!IsHomePage(event.PageType)) {
+        // The page may be one of those that are closing, and would not show again before it has gone.
+        co_await UtilQuill::WaitBool([this, event] { return !GetUIController(event.PageType); }, ClosingGraceSeconds);
+    }
     co_await Route({event.PageType});
 }
 

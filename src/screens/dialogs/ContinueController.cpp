@@ -47,7 +47,9 @@ void ContinueController::OnClickContinue() {
 void ContinueController::OnClickRestart() {
     if (TakesChoices()) {
         const Action restart = [dialog = Handle(*this)] {
-            MainBus::Get<GamingSystem>().RestartLevel([dialog] { dialog->Hide(nullptr); });
+            if (dialog->TakesChoices()) {
+                MainBus::Get<GamingSystem>().RestartLevel([dialog] { dialog->Hide(nullptr); });
+            }
         };
         MainBus::SendEvent(ComEventShowUI{PageType::RestartConfirm, {restart}});
         Report("restart");
@@ -57,8 +59,10 @@ void ContinueController::OnClickRestart() {
 void ContinueController::OnClickDelete() {
     if (TakesChoices()) {
         const Action erase = [dialog = Handle(*this)] {
-            dialog->_deleting = true;
-            MainBus::Get<GamingSystem>().DeleteLevel([dialog] { dialog->Hide(nullptr); });
+            if (dialog->TakesChoices()) {
+                dialog->_deleting = true;
+                MainBus::Get<GamingSystem>().DeleteLevel([dialog] { dialog->Hide(nullptr); });
+            }
         };
         MainBus::SendEvent(ComEventShowUI{PageType::DeleteConfirm, {erase}});
         Report("delete");

@@ -34,6 +34,7 @@ private:
     void OnClickDelete();
     void OnClickClose();
 
+    /// Asked again on a confirmation, which can outlive this dialog; by then the current picture may be another.
     bool TakesChoices() const { return IsOpen() && !_deleting; }
 
     Parts _parts;

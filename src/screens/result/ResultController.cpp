@@ -9,10 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Translation.h"
 #include "engine/gfx/Artwork.h"
+#include "engine/gfx/Markup.h"
 #include "engine/gfx/Painter.h"
 #include "engine/tween/Tweens.h"
 #include "painting/GamingModel.h"
 #include "painting/GamingSystem.h"
+#include "painting/works/GallerySystem.h"
 #include "platform/PhotoAlbum.h"
 #include "platform/ShareSheet.h"
 #include "screens/shared/PageSlide.h"
@@ -30,13 +32,6 @@ constexpr float ActionsFadeSeconds = 0.2f;
 constexpr char WatermarkArt[] = "watermark";
 constexpr float WatermarkScale = 0.8f;
 constexpr Vec2 WatermarkInset{5, 40};
-
-std::string WithoutLastCharacter(std::string text) {
-    const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
-    const auto last = std::find_if(text.rbegin(), text.rend(), startsCharacter);
-    text.resize(last == text.rend() ? 0 : text.rend() - last - 1);
-    return text;
-}
 
 std::string ImageFileName() {
     const DateParts now = SplitDate(Time::LocalNow());
@@ -84,7 +79,9 @@ void ResultController::OnCreate() {
     _parts.Playback->PlayingChanged.Connect(this, &ResultController::ShowPlaying);
     _parts.Watermark->GetNode().SetActive(false);
     _parts.Waiting->SetActive(false);
+    _parts.Failed->SetActive(false);
     _parts.Actions->SetAlpha(WaitingActionsAlpha);
+    _parts.Tools->SetAlpha(WaitingActionsAlpha);
     _dataWatermark = MaterialMgr::Instance().Create(Shader::Find("Textured"));
     ShowPlaying(false);
 }
@@ -123,7 +120,7 @@ Task<> ResultController::TryShowResult() {
     }
     _parts.Waiting->SetActive(false);
     if (_gamingModel.LoadStatus() != LevelLoadStatus::Completed) {
-        _parts.AreaCount->SetText(Translate("loading/failed"));
+        ShowFailure();
         co_return;
     }
     ShowInfo();
@@ -131,10 +128,20 @@ Task<> ResultController::TryShowResult() {
     co_await InitPlayback(!justFinished);
 }
 
+void ResultController::ShowFailure() {
+    _parts.Failed->SetActive(true);
+    _parts.Actions->GetNode().SetActive(false);
+    _parts.Tools->GetNode().SetActive(false);
+}
+
+std::string ResultController::PiecesLine(std::string_view caption, std::size_t areaCount) {
+    const std::vector<StyledCharacter> characters = ParseText(caption, {}, /*markup=*/false);
+    return fmt::format("{} <color=#2396BE>{}</color>",
+                       caption.substr(0, characters.empty() ? 0 : characters.back().Offset), areaCount);
+}
+
 void ResultController::ShowInfo() {
-    _parts.AreaCount->SetText(fmt::format("{} <color=#2396BE>{}</color>",
-                                          WithoutLastCharacter(Translate("result/piecesNumber")),
-                                          _gamingModel.LevelAreas().size()));
+    _parts.AreaCount->SetText(PiecesLine(Translate("result/piecesNumber"), _gamingModel.LevelAreas().size()));
     _parts.Watermark->GetNode().SetActive(!Level().LevelSave.LevelWatermarkDisabled);
 }
 
@@ -154,6 +161,7 @@ Task<> ResultController::InitPlayback(bool needCreateResult) {
     }
     _resultLoadCompleted = true;
     Tweens::Fade(_parts.Actions, 1, ActionsFadeSeconds);
+    Tweens::Fade(_parts.Tools, 1, ActionsFadeSeconds);
     if (!Level().LevelSave.LevelWatermarkDisabled) {
         AddWatermark(*_gamingModel.TextureResult());
     }
@@ -176,6 +184,7 @@ void ResultController::AddWatermark(const RenderTexture& image) const {
 void ResultController::ShowPlaying(bool playing) {
     _parts.IconPlaying->SetActive(playing);
     _parts.IconStop->SetActive(!playing);
+    _parts.PlayCaption->SetText(Translate(playing ? "result/stop" : "result/replay"));
 }
 
 bool ResultController::CheckResultTexture() const {
@@ -232,14 +241,26 @@ void ResultController::OnClickWatermark() {
         return;
     }
     EventTracker::ResultClickWatermark(Level().LevelUuid, _gamingModel.OpenFromPage);
+    RemoveWatermarkShow();
+}
+
+void ResultController::RemoveWatermarkShow() {
     if (CheckResultTexture()) {
         _parts.Playback->Stop();
-        MainBus::SendEvent(ComEventShowUI{PageType::Watermark, {[page = Handle(*this)] { page->RemoveWatermark(); }}});
+        const Action onSuccess = [page = Handle(*this), level = _gamingModel.CurrentLevelData] {
+            page->RemoveWatermark(level);
+        };
+        MainBus::SendEvent(ComEventShowUI{PageType::Watermark, {onSuccess}});
     }
 }
 
-void ResultController::RemoveWatermark() {
-    Level().LevelSave.LevelWatermarkDisabled = true;
+void ResultController::RemoveWatermark(const LevelDataPtr& level) {
+    level->LevelSave.LevelWatermarkDisabled = true;
+    if (level != _gamingModel.CurrentLevelData) {
+        // A link has opened another picture since the ad was asked for.
+        MainBus::Get<GallerySystem>().CheckAndSaveLevel(level);
+        return;
+    }
     if (_resultLoadCompleted) {
         _gamingSystem.CreateResultTexture(*_parts.Renderer);
         _parts.Finished->SetTexture(_gamingModel.TextureResult());
@@ -251,8 +272,9 @@ void ResultController::RemoveWatermark() {
 void ResultController::OnClickDelete() {
     if (_resultLoadCompleted) {
         const Action erase = [page = Handle(*this)] {
-            page->Retire();
-            page->_gamingSystem.DeleteLevel([page] { page->OnClickClose(); });
+            if (page->Retire()) {
+                page->_gamingSystem.DeleteLevel([page] { page->OnClickClose(); });
+            }
         };
         MainBus::SendEvent(ComEventShowUI{PageType::DeleteConfirm, {erase}});
     }
@@ -261,17 +283,21 @@ void ResultController::OnClickDelete() {
 void ResultController::OnClickRestart() {
     if (_resultLoadCompleted) {
         const Action restart = [page = Handle(*this)] {
-            page->Retire();
-            page->_gamingSystem.RestartLevel([page] { page->SlideOut(nullptr); });
+            if (page->Retire()) {
+                page->_gamingSystem.RestartLevel([page] { page->SlideOut(nullptr); });
+            }
         };
         MainBus::SendEvent(ComEventShowUI{PageType::RestartConfirm, {restart}});
     }
 }
 
-void ResultController::Retire() {
-    _resultLoadCompleted = false;
+bool ResultController::Retire() {
+    if (!std::exchange(_resultLoadCompleted, false)) {
+        return false;
+    }
     _parts.Playback->Abandon();
     _parts.Finished->SetAlpha(1);
+    return true;
 }
 
 void ResultController::OnClickClose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/ui/UIBaseController.h"
 #include "catalogue/thumbnails/ThumbnailReference.h"
@@ -8,13 +9,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "painting/render/GamingAreasRenderer.h"
+#include "painting/works/LevelData.h"
 #include "screens/result/Replay.h"
 
 namespace Velloran {
 
 class GamingModel;
 class GamingSystem;
-struct LevelData;
 
 /// Shows the current picture finished, replays it, and offers to save, share, restart or delete it. The picture is
 /// either still loaded from the painting page, or loads while the page waits. Owned by the popup layer, and destroys
@@ -34,6 +35,11 @@ public:
         Handle<Node> Waiting;
         /// Replay, save and share, which are faint until the result is ready.
         Handle<CanvasGroup> Actions;
+        /// Restart and delete, likewise.
+        Handle<CanvasGroup> Tools;
+        /// Takes the place of the actions when the picture does not load.
+        Handle<Node> Failed;
+        Handle<Text> PlayCaption;
         Handle<Node> IconPlaying;
         Handle<Node> IconStop;
         Handle<Button> Close;
@@ -53,11 +59,15 @@ public:
     Task<> Hide(Action callback) override;
     void Back() override { OnClickClose(); }
 
+    /// The line under the picture: the caption without its last character (its colon), and then the number in colour.
+    static std::string PiecesLine(std::string_view caption, std::size_t areaCount);
+
 private:
     void OnCreate() override;
     void OnDestroy() override;
 
     Task<> TryShowResult();
+    void ShowFailure();
     void ShowInfo();
     Task<> InitPlayback(bool needCreateResult);
     void AddWatermark(const RenderTexture& image) const;
@@ -68,12 +78,14 @@ private:
     Task<> OnClickShare();
     Task<> OnClickSave();
     void OnClickWatermark();
-    void RemoveWatermark();
+    void RemoveWatermarkShow();
+    void RemoveWatermark(const LevelDataPtr& level);
     void OnClickDelete();
     void OnClickRestart();
     void OnClickClose();
-    /// The picture's progress is about to go, so nothing more is done with it.
-    void Retire();
+    /// The picture's progress is about to go, so nothing more is done with it. False when the page has let go of the
+    /// picture already: a dialog can outlive it, and by then the current picture may be another.
+    bool Retire();
     Task<> SlideOut(Action callback);
 
     LevelData& Level() const;

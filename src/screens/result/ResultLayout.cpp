@@ -43,19 +43,23 @@ void BuildActions(Node& row, ResultController::Parts& parts) {
     parts.Play = BuildAction(row, "Replay", -1, "play_arrow", "result/replay", false);
     parts.Save = BuildAction(row, "Save", 0, "file_download", "result/save", true);
     parts.Share = BuildAction(row, "Share", 1, "share", "result/share", false);
+    parts.PlayCaption = parts.Play->GetNode().FindChild("Caption")->Get<Text>();
     parts.IconStop = IconOf(*parts.Play).GetNode();
     parts.IconPlaying = FaceOf(*parts.Play).AddChild("Playing").Place(Anchor::Center, parts.IconStop->Size());
     Icon(*parts.IconPlaying, "stop", Theme::Accent);
 }
 
 void BuildTopBar(Node& bar, ResultController::Parts& parts) {
-    const auto button = [&bar](std::string name, Vec2 side, float x, std::string icon, Color ink) -> Button& {
-        return IconButton(bar.AddChild(std::move(name)).Place(side, Vec2(Theme::TouchTarget), {x, 0}), std::move(icon),
-                          ink);
+    const auto button = [](Node& parent, std::string name, Vec2 side, float x, std::string icon, Color ink) -> Button& {
+        return IconButton(parent.AddChild(std::move(name)).Place(side, Vec2(Theme::TouchTarget), {x, 0}),
+                          std::move(icon), ink);
     };
-    parts.Close = button("Close", Anchor::Left, Theme::Gap, "close", Theme::Ink);
-    parts.Restart = button("Restart", Anchor::Right, -Theme::Gap - Theme::TouchTarget, "refresh", Theme::InkMuted);
-    parts.Delete = button("Delete", Anchor::Right, -Theme::Gap, "delete_outline", Theme::InkMuted);
+    parts.Close = button(bar, "Close", Anchor::Left, Theme::Gap, "close", Theme::Ink);
+    Node& tools = bar.AddChild("Tools");
+    parts.Tools = tools.Add<CanvasGroup>();
+    parts.Restart =
+        button(tools, "Restart", Anchor::Right, -Theme::Gap - Theme::TouchTarget, "refresh", Theme::InkMuted);
+    parts.Delete = button(tools, "Delete", Anchor::Right, -Theme::Gap, "delete_outline", Theme::InkMuted);
 }
 
 }  // namespace
@@ -82,6 +86,9 @@ void BuildResultPage(Node& root) {
         PillButton(watermark, Translate("result/watermark"), Theme::Transparent, Theme::Accent, "auto_fix_high");
     LabelOf(*parts.Watermark).SetFontSize(Theme::Caption.Size);
     IconOf(*parts.Watermark).GetNode().SetScale(0.8f);
+    parts.Failed = below.AddChild("Failed").Place(Anchor::Top, {560, 160}, {0, -56});
+    Label(parts.Failed->AddChild("Title").DockTop(56), Translate("loading/failed"), Theme::Heading);
+    Paragraph(parts.Failed->AddChild("Hint").DockBottom(96), Translate("result/failedHint"), Theme::BodyMuted);
     BuildActions(below.AddChild("Actions").DockBottom(ActionSide + 64), parts);
 
     BuildTopBar(root.AddChild("TopBar").DockTop(TopBarHeight), parts);
