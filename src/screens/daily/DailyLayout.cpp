@@ -15,8 +15,15 @@ float TodayHeight() {
     return MainBus::Get<AppModel>().LevelsPerRow > 2 ? onWiderScreens : onPhones;
 }
 
+/// Has today's cell span all the columns.
+class DailyTodaySizeController : public Component {
+    void OnCreate() override {
+        GetNode().SetWidth(GetNode().Parent()->Width() - 2 * MainBus::Get<AppModel>().ListPadding);
+    }
+};
+
 void BuildToday(Node& cell) {
-    cell.SetSizeDelta({cell.Parent()->Width() - 2 * MainBus::Get<AppModel>().ListPadding, TodayHeight()});
+    cell.SetHeight(TodayHeight()).Add<DailyTodaySizeController>();
     BuildTodayItem(cell);
 }
 

@@ -34,7 +34,7 @@ ConfirmController::ConfirmController(PopupWindow popup, Handle<Button> confirm, 
 
 void ConfirmController::OnCreate() {
     PopupController::OnCreate();
-    _buttonConfirm->Clicked.Connect(this, [this] { Hide(ShowCallback(0)); });
+    _buttonConfirm->Clicked.Connect(this, &ConfirmController::OnClickConfirm);
     _buttonClose->Clicked.Connect(this, &ConfirmController::Back);
 }
 

@@ -11,6 +11,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnClickConfirm() { Hide(ShowCallback(0)); }
 
     Handle<Button> _buttonConfirm;
     Handle<Button> _buttonClose;

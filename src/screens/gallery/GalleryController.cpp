@@ -88,9 +88,10 @@ ListItem* GalleryController::OnGetGalleryListItem(int page) {
         GalleryLevelListController& list = *item.GetNode().Get<GalleryLevelListController>();
         _lists[page] = list;
         list.SetDragEvents(_parts.Pager);
-        list.EmptyState = BuildGalleryEmptyState(item.GetNode(), page).SetActive(WorkCount(page) == 0);
+        list.EmptyState = BuildGalleryEmptyState(item.GetNode(), page);
         list.Init(WorkCount(page), PictureGrid::Layout(Theme::GapLarge),
                   [this, page](int index) { return OnGetItemByIndex(page, index); });
+        UpdateListEmptyImage();
     }
     return &item;
 }
@@ -116,6 +117,14 @@ void GalleryController::OnRefreshGalleryList() {
         if (const Handle<GalleryLevelListController>& list = _lists[page]) {
             list->SetItemCount(WorkCount(page), false);
             list->RefreshShownItems();
+        }
+    }
+    UpdateListEmptyImage();
+}
+
+void GalleryController::UpdateListEmptyImage() {
+    for (int page = 0; page < PageCount; ++page) {
+        if (const Handle<GalleryLevelListController>& list = _lists[page]) {
             list->EmptyState->SetActive(WorkCount(page) == 0);
         }
     }

@@ -74,6 +74,7 @@ private:
     ListItem* OnGetItemByIndex(int page, int index);
     void OnGalleryListSwitch(int nearestPage);
     void OnRefreshGalleryList();
+    void UpdateListEmptyImage();
 
     Parts _parts;
     /// Each is empty until the pager has asked for its page.

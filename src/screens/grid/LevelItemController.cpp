@@ -33,11 +33,9 @@ constexpr TagLook TagLooks[] = {
     {LevelTagType::Wallpaper, "tag/wallpaper", Theme::Ink},
 };
 
-Task<> ProtectFromClicks() {
-    GamingModel& gaming = MainBus::Get<GamingModel>();
-    gaming.LevelItemClickProtect = true;
+Task<> UnlockClickProtect() {
     co_await Delay(ClickProtectMilliseconds);
-    gaming.LevelItemClickProtect = false;
+    MainBus::Get<GamingModel>().LevelItemClickProtect = false;
 }
 
 void ReportClick(const LevelData& level, ShowInPage page, const std::string& category, int index) {
@@ -59,11 +57,13 @@ void ReportClick(const LevelData& level, ShowInPage page, const std::string& cat
 
 void LevelItemController::OnCreate() {
     _parts.Tap->Clicked.Connect(this, &LevelItemController::OnClick);
-    InitViewListener(NotifyKey::LevelUpdated, [this](const std::string& uuid) {
-        if (_levelData && _levelData->LevelUuid == uuid) {
-            Redraw();
-        }
-    });
+    InitViewListener(NotifyKey::LevelUpdated, [this](const std::string& uuid) { OnRefreshLevel(uuid); });
+}
+
+void LevelItemController::OnRefreshLevel(const std::string& uuid) {
+    if (_levelData && _levelData->LevelUuid == uuid) {
+        Redraw();
+    }
 }
 
 void LevelItemController::OnDisable() {
@@ -91,12 +91,44 @@ void LevelItemController::Redraw() {
         return;
     }
     _levelData = ModelUserLevelData::Instance().ConvertToUserLevelData(_levelData);
+    if (_showInPage == ShowInPage::Daily) {
+        UpdateDisplayInDaily();
+    } else {
+        UpdateDisplayInLibrary();
+    }
+}
+
+void LevelItemController::UpdateDisplayInLibrary() {
+    SetThumbnail();
+    SetTagsTexture(_showInPage == ShowInPage::My ? LevelTagType::None : _levelData->LevelTag);
+    UpdateLevelStatus();
+    _parts.Date->SetActive(false);
+}
+
+void LevelItemController::UpdateDisplayInDaily() {
     SetThumbnail();
     UpdateProgress();
     UpdateDate();
-    if (_showInPage != ShowInPage::Daily) {
-        SetTagsTexture(_showInPage == ShowInPage::My ? LevelTagType::None : _levelData->LevelTag);
-        UpdateUnlockStatus();
+}
+
+void LevelItemController::UpdateLevelStatus() {
+    UpdateUnlockStatus();
+    UpdateProgress();
+}
+
+void LevelItemController::UpdateOnLevelDataChanged() {
+    UpdateLevelStatus();
+    ForceUpdateThumbnail();
+}
+
+void LevelItemController::ForceUpdateThumbnail() {
+    _thumbnail.Reset();
+    SetThumbnail();
+}
+
+void LevelItemController::ThumbLoadTest() {
+    if (const ThumbnailItem& item = _levelData->Thumbnail(); item.IsCancel() && !item.TextureReady()) {
+        SetThumbnail();
     }
 }
 
@@ -152,9 +184,8 @@ void LevelItemController::UpdateProgress() {
 }
 
 void LevelItemController::UpdateDate() {
-    if (_parts.Date->SetActive(_showInPage == ShowInPage::Daily).ActiveSelf()) {
-        _parts.DateText->SetText(std::to_string(SplitDate(LocalTimeFromSeconds(_levelData->LevelOnlineDate)).Day));
-    }
+    _parts.DateText->SetText(std::to_string(SplitDate(LocalTimeFromSeconds(_levelData->LevelOnlineDate)).Day));
+    _parts.Date->SetActive(true);
 }
 
 void LevelItemController::OnUpdate() {
@@ -176,8 +207,7 @@ void LevelItemController::CheckExposure() {
         _exposeStartTime = now;
     }
     if (!_levelData->IsExposed && _exposeStartTime != 0 && now - _exposeStartTime >= ExposureSeconds) {
-        EventTracker::ShowLevelItem(_levelData->LevelUuid, _showInPage, _index, _levelData->LevelAllCategories,
-                                    _category, _levelData->LevelLock);
+        EventTrackExposed();
         _levelData->IsExposed = true;
     }
     if (!visible) {
@@ -185,12 +215,18 @@ void LevelItemController::CheckExposure() {
     }
 }
 
+void LevelItemController::EventTrackExposed() const {
+    EventTracker::ShowLevelItem(_levelData->LevelUuid, _showInPage, _index, _levelData->LevelAllCategories, _category,
+                                _levelData->LevelLock);
+}
+
 void LevelItemController::OnClick() {
-    const GamingModel& gaming = MainBus::Get<GamingModel>();
+    GamingModel& gaming = MainBus::Get<GamingModel>();
     if (!_levelData || gaming.LevelItemClickProtect || gaming.LevelItemScrollFrameProtect > 0) {
         return;
     }
-    ProtectFromClicks();
+    gaming.LevelItemClickProtect = true;
+    UnlockClickProtect();
     if (!gaming.DataCleaning) {
         MainBus::Get<GamingSystem>().OnClickLevelItem(_levelData, _showInPage, _category, _index);
         ReportClick(*_levelData, _showInPage, _category, _index);

@@ -48,6 +48,16 @@ public:
     /// Null before the first `ShowItem`.
     const LevelDataPtr& Level() const { return _levelData; }
 
+    // For a tile that shows a picture.
+
+    /// Redraws the lock and the progress.
+    void UpdateLevelStatus();
+    /// The same, and takes the thumbnail anew.
+    void UpdateOnLevelDataChanged();
+    void ForceUpdateThumbnail();
+    /// Asks again for a thumbnail whose load was cancelled.
+    void ThumbLoadTest();
+
 private:
     void OnCreate() override;
     void OnEnable() override { Redraw(); }
@@ -55,7 +65,10 @@ private:
     void OnDisable() override;
     void OnDestroy() override { _thumbnail.Reset(); }
 
+    void OnRefreshLevel(const std::string& uuid);
     void Redraw();
+    void UpdateDisplayInLibrary();
+    void UpdateDisplayInDaily();
     Task<> SetThumbnail();
     void SetTagsTexture(LevelTagType tag);
     void UpdateUnlockStatus();
@@ -63,6 +76,7 @@ private:
     void UpdateDate();
 
     void CheckExposure();
+    void EventTrackExposed() const;
     void OnClick();
 
     Parts _parts;

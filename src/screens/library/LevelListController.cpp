@@ -51,8 +51,12 @@ void LevelListController::SetData(CategoryData categoryData, int index, Surround
     List().SetCompletedCallback(this, [this](bool) { OnListLoadCompleted(); });
 
     _grid->Init(ItemCount(), layout, [this](int item) { return OnGetItemByItemIndex(item); }, PictureGrid::Distances);
-    _grid->MoveToPosition(List().ScrollPosition);
+    MoveLastPos();
     Scroll().UpdateByParent();
+}
+
+void LevelListController::MoveLastPos() {
+    _grid->MoveToPosition(List().ScrollPosition);
 }
 
 ListItem* LevelListController::OnGetItemByItemIndex(int index) {

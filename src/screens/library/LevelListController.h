@@ -57,6 +57,7 @@ private:
     void OnListLoadCompleted();
     bool CheckItemExposed(int top, int bottom) const;
     void RecordScrollPosition();
+    void MoveLastPos();
 
     Handle<LevelListStaggered> _grid;
     Handle<ListFooter> _footer;

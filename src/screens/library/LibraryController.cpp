@@ -106,7 +106,7 @@ ListItem* LibraryController::OnLevelItemUpdate(int index) {
         Categories()[index], index,
         {.MainScroll = _parts.MainScroll,
          .Pager = _parts.Pager,
-         .IsShowing = [this](int category) { return category == _currentCategoryIndex; },
+         .IsShowing = [this](int category) { return IsListShowing(category); },
          .NoneExposeHeight = _noneExposeHeight});
     return &page;
 }

@@ -43,6 +43,7 @@ private:
     void CheckForYou();
 
     ListItem* OnLevelItemUpdate(int index);
+    bool IsListShowing(int index) const { return index == _currentCategoryIndex; }
     void OnMainScroll(Vec2 position);
     void OnClickCategory(int index);
     void SetLevelListFocus(int index);

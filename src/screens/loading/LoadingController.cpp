@@ -102,10 +102,22 @@ void LoadingController::ResetLoading(bool immediate) {
     if (immediate) {
         _parts.Progress->SetAlpha(_gamingModel.LocalFile ? 0 : 1);
         _parts.Loading->SetAlpha(1);
+    } else {
+        FadeTo(_parts.Loading, 1);
+    }
+    SetCanvasFailedHide(immediate);
+}
+
+void LoadingController::SetCanvasFailedShow() {
+    _parts.Failed->GetNode().SetActive(true);
+    FadeTo(_parts.Failed, 1);
+}
+
+void LoadingController::SetCanvasFailedHide(bool immediate) {
+    if (immediate) {
         _parts.Failed->SetAlpha(0);
         _parts.Failed->GetNode().SetActive(false);
     } else {
-        FadeTo(_parts.Loading, 1);
         FadeTo(_parts.Failed, 0).OnComplete([this] { _parts.Failed->GetNode().SetActive(false); });
     }
 }
@@ -153,8 +165,7 @@ void LoadingController::AdvanceProgress(float seconds) {
 void LoadingController::ShowFailure() {
     _loadingError = true;
     FadeTo(_parts.Loading, 0);
-    _parts.Failed->GetNode().SetActive(true);
-    FadeTo(_parts.Failed, 1);
+    SetCanvasFailedShow();
     if (const ModelLoading& loading = ModelLoading::Instance(); loading.IsShowLoading) {
         EventTracker::StartGamingFailed(loading.LevelUUID, "network error " + _gamingModel.LoadError(),
                                         NativeUtil::GetNetworkType());

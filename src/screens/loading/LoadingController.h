@@ -59,6 +59,8 @@ private:
     void SetProgressCurrent(float percent);
     void AdvanceProgress(float seconds);
     void ShowFailure();
+    void SetCanvasFailedShow();
+    void SetCanvasFailedHide(bool immediate);
 
     void StartHideInGame();
     Task<> HideInGame();

@@ -101,6 +101,11 @@ void TreasureChestController::StartIdleLoop() {
                         .SetLoops(Tween::Forever);
 }
 
+void TreasureChestController::ReleaseAnimation() {
+    _sequenceStart.Kill();
+    _sequenceLoop.Kill();
+}
+
 Task<> TreasureChestController::OnClickWatchAD() {
     if (_pageHiding || !_pageShowed || std::exchange(_adRunning, true)) {
         co_return;
@@ -124,8 +129,7 @@ Task<> TreasureChestController::Hide(Action callback) {
     if (!IsActiveAndEnabled() || !_pageShowed || std::exchange(_pageHiding, true)) {
         co_return;
     }
-    _sequenceStart.Kill();
-    _sequenceLoop.Kill();
+    ReleaseAnimation();
     co_await Fade(_parts.Panel, 0, HideSeconds);
     Invoke(callback);
     GetNode().Destroy();

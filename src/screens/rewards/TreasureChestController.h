@@ -50,6 +50,7 @@ private:
     void OnUpdate() override;
     void StartAnimation();
     void StartIdleLoop();
+    void ReleaseAnimation();
     Task<> OnClickWatchAD();
 
     Parts _parts;

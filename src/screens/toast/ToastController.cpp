@@ -24,14 +24,13 @@ void ShowToast(std::string message) {
 }
 
 void ToastController::OnCreate() {
-    MainBus::Event<ComEventShowToast>().Connect(this,
-                                                [this](const ComEventShowToast& toast) { Present(toast.Message); });
+    MainBus::Event<ComEventShowToast>().Connect(this, &ToastController::OnComEventShowToast);
     _banner->SetAlpha(0);
 }
 
-Task<> ToastController::Present(std::string message) {
+Task<> ToastController::OnComEventShowToast(ComEventShowToast toast) {
     const int index = ++_indexToast;
-    _text->SetText(std::move(message));
+    _text->SetText(std::move(toast.Message));
     FitBanner();
     _banner->SetAlpha(0);
     co_await FadeTo(1);
@@ -54,7 +53,7 @@ Tween ToastController::FadeTo(float alpha) {
 
 void BuildToast(Node& root) {
     Node& banner = root.AddChild("Banner").Place(Anchor::Bottom, 2.0f * Padding, {0, AboveBottom});
-    Widgets::Card(banner, Theme::RadiusLarge, Theme::Ink.WithAlpha(0.95f));
+    Widgets::Card(banner, Theme::RadiusLarge, Theme::Ink);
     Text& text = banner.AddChild("Message")
                      .Stretch(Insets::Sides(Padding.x, Padding.y))
                      .Add<Text>("", Theme::BodyBold.In(Theme::White))

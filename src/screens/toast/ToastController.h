@@ -9,6 +9,8 @@
 
 namespace Velloran {
 
+struct ComEventShowToast;
+
 /// Shows a short message over everything else, as it is: translate it first.
 void ShowToast(std::string message);
 
@@ -21,7 +23,7 @@ public:
 
 private:
     void OnCreate() override;
-    Task<> Present(std::string message);
+    Task<> OnComEventShowToast(ComEventShowToast toast);
     void FitBanner();
     Tween FadeTo(float alpha);
 

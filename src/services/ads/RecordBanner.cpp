@@ -20,6 +20,10 @@ void RecordBanner::Increase(const char* key) {
 
 void RecordBanner::AddRequestNum() {
     Increase(PreferenceKey::BannerRequestNum);
+    CheckRequest();
+}
+
+void RecordBanner::CheckRequest() {
     if (GetBannerRequestNum() >= RequestsPerReport) {
         SendServer();
     }

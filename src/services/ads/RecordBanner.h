@@ -25,6 +25,7 @@ public:
 private:
     static int Count(const char* key);
     static void Increase(const char* key);
+    void CheckRequest();
     void SendServer();
 };
 
