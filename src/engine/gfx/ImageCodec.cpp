@@ -15,6 +15,8 @@ using JpegHandle = std::unique_ptr<void, decltype(&tjDestroy)>;
 
 /// From this quality on, colour is stored at full resolution.
 constexpr int FullChromaQuality = 80;
+/// A wider image is worth the start of a second thread.
+constexpr int WidestSingleThreaded = 1024;
 
 struct PngImage : png_image {
     PngImage() : png_image{} { version = PNG_IMAGE_VERSION; }
@@ -41,13 +43,16 @@ png_int_32 PngStride(const Bitmap& bitmap) {
 }
 
 bool DecodeWebP(ByteView file, Bitmap& bitmap) {
-    const auto decode = HasAlpha(bitmap) ? WebPDecodeRGBAInto : WebPDecodeRGBInto;
-    const auto pixels = bitmap.Data();
-    if (decode(file.data(), file.size(), pixels.data(), pixels.size(), static_cast<int>(bitmap.RowSize())) == nullptr) {
+    WebPDecoderConfig config;
+    if (WebPInitDecoderConfig(&config) == 0) {
         return false;
     }
-    bitmap.FlipVertically();
-    return true;
+    config.options.flip = 1;
+    config.options.use_threads = bitmap.Width() > WidestSingleThreaded;
+    config.output.colorspace = HasAlpha(bitmap) ? MODE_RGBA : MODE_RGB;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {bitmap.Data().data(), static_cast<int>(bitmap.RowSize()), bitmap.Data().size()};
+    return WebPDecode(file.data(), file.size(), &config) == VP8_STATUS_OK;
 }
 
 bool DecodeJpeg(ByteView file, Bitmap& bitmap) {

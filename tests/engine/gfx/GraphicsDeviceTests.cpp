@@ -22,6 +22,21 @@ TexturePtr MarkedTexture() {
     return Texture::Create(pixels.Converted(PixelFormat::RGB24), {.Filter = FilterMode::Point});
 }
 
+TEST_F(GraphicsDeviceTest, ASixteenBitBitmapKeepsItsColourOnAverage) {
+    constexpr int side = 33;
+    // Between the levels that 16 bits have, and at their end.
+    const Bitmap dithered = Bitmap(side, side, Color32{102, 7, 255, 255}).Converted(PixelFormat::RGB565);
+    const auto target = RenderTexture::GetTemporary(side, side, PixelFormat::RGB565);
+    target->UploadRegion(0, 0, dithered);
+    const Bitmap shown = Device().ReadPixels(*target);
+    Vec3 mean(0);
+    for (int index = 0; index < side * side; ++index) {
+        const Color32 pixel = shown.GetPixel(index % side, index / side);
+        mean += Vec3(pixel.R, pixel.G, pixel.B) / static_cast<float>(side * side);
+    }
+    EXPECT_LT(glm::distance(mean, Vec3(102, 7, 255)), 1);
+}
+
 TEST_F(GraphicsDeviceTest, BlitAndReadBackKeepTheLowerLeftCorner) {
     for (const PixelFormat format : {PixelFormat::RGBA32, PixelFormat::RGB565}) {
         const auto target = RenderTexture::GetTemporary(9, 6, format);
