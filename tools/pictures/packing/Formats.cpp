@@ -54,7 +54,8 @@ std::string EncodeLossyWebp(const Image& image, float quality) {
     return EncodeWebp(image, false, quality);
 }
 
-std::string ZipWithPassword(const NamedFiles& files, const std::string& password) {
+std::string ZipWithPassword(const NamedFiles& files, const std::string& password, ZipCipher cipher) {
+    const zip_uint16_t method = cipher == ZipCipher::Aes256 ? ZIP_EM_AES_256 : ZIP_EM_TRAD_PKWARE;
     using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
     const Source buffer(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     Require(buffer != nullptr, "make a zip buffer");
@@ -69,7 +70,7 @@ std::string ZipWithPassword(const NamedFiles& files, const std::string& password
         Require(index >= 0, "add a file to a zip archive");
         std::ignore = source.release();
         Require(zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, 1) == 0 &&
-                    zip_file_set_encryption(archive.get(), index, ZIP_EM_TRAD_PKWARE, password.c_str()) == 0,
+                    zip_file_set_encryption(archive.get(), index, method, password.c_str()) == 0,
                 "protect a file in a zip archive");
     }
     Require(zip_close(archive.get()) == 0, "write a zip archive");

@@ -15,8 +15,10 @@ std::string EncodeLossyWebp(const Image& image, float quality);
 
 /// File names with their content.
 using NamedFiles = std::vector<std::pair<std::string, std::string>>;
-/// A zip archive under the traditional password scheme, which every zip reader knows.
-std::string ZipWithPassword(const NamedFiles& files, const std::string& password);
+/// Every zip reader knows the traditional scheme.
+enum class ZipCipher { Traditional, Aes256 };
+std::string ZipWithPassword(const NamedFiles& files, const std::string& password,
+                            ZipCipher cipher = ZipCipher::Traditional);
 
 /// In lower-case hexadecimal.
 std::string Md5(std::string_view bytes);

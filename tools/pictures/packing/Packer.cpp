@@ -1,8 +1,8 @@
 #include "pictures/packing/Packer.h"
 
 #include <algorithm>
-#include <array>
 #include <future>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -21,19 +21,41 @@ constexpr float ArtworkQuality = 88;
 constexpr float ThumbnailQuality = 85;
 constexpr double ThumbnailLineGain = 1.35;  // lines of their true width look faint on a small tile
 
-// The game reveals numbers size by size as the player zooms in, so a short ladder of sizes shows many at once.
-constexpr std::array FontSizes{28, 22, 18, 15, 12, 10, 8, 6, 5};
+// The game reveals numbers size by size as the player zooms in, and a hint zooms in by one step for each size down to
+// its area's. So all roomy areas share two sizes, which show at once, and the others spread over many, which makes the
+// steps small.
+constexpr int LargeFont = 28;
+constexpr int MediumFont = 22;
+constexpr int SmallestFont = 5;
+constexpr size_t FewestFontSizes = 6;
 // A label of two digits reaches this many times its font size from its centre.
 constexpr double LabelReach = 1.15;
 
-int FontSizeFor(const Area& area) {
-    const auto fitting = std::ranges::find_if(FontSizes, [&](int size) { return size * LabelReach <= area.Depth; });
-    return fitting == FontSizes.end() ? FontSizes.back() : *fitting;
+std::vector<int> FontSizesFor(const std::vector<Area>& areas) {
+    std::vector<int> sizes;
+    for (const Area& area : areas) {
+        const int fitting = std::max(static_cast<int>(area.Depth / LabelReach), SmallestFont);
+        sizes.push_back(fitting >= LargeFont ? LargeFont : std::min(fitting, MediumFont));
+    }
+    // In a simple picture, small areas that are alike take sizes that are still unused.
+    std::set<int> used(sizes.begin(), sizes.end());
+    for (int& size : sizes) {
+        if (used.size() < FewestFontSizes && size < MediumFont && std::ranges::count(sizes, size) > 1) {
+            while (size > SmallestFont && used.contains(size)) {
+                --size;
+            }
+            used.insert(size);
+        }
+    }
+    return sizes;
 }
 
-std::string Describe(const std::vector<Area>& areas, const std::vector<ColourGroup>& groups) {
+std::string Describe(const std::vector<Area>& areas, std::vector<ColourGroup> groups) {
+    const std::vector<int> fontSizes = FontSizesFor(areas);
     std::vector<std::string> indices;
-    for (const ColourGroup& group : groups) {
+    for (ColourGroup& group : groups) {
+        // The tutorial and the hints go through a group in this order.
+        std::ranges::stable_sort(group.AreaNumbers, std::greater(), [&](uint32_t area) { return fontSizes[area - 1]; });
         indices.push_back(
             fmt::format("{}:{:06x}:{}", indices.size() + 1, group.Paint.Rgb, fmt::join(group.AreaNumbers, ",")));
     }
@@ -41,7 +63,7 @@ std::string Describe(const std::vector<Area>& areas, const std::vector<ColourGro
     for (const Area& area : areas) {
         regions.push_back(fmt::format("r:{}:{},{},{},{}:{}:{}.5,{}.5", regions.size() + 1, area.Left,
                                       LayerSize - 1 - area.Bottom, area.Right, LayerSize - 1 - area.Top,
-                                      FontSizeFor(area), area.DeepestX, area.DeepestY));
+                                      fontSizes[regions.size()], area.DeepestX, area.DeepestY));
     }
     return nlohmann::ordered_json{{"size", fmt::format("{0},{0}", LayerSize)},
                                   {"axis", "0,0"},
