@@ -115,6 +115,11 @@ void ContentService::Serve(const httplib::Request& received, httplib::Response& 
     // Taken from the library, which would also cut up error texts and does not clamp a range to the content.
     const httplib::Ranges ranges = std::exchange(const_cast<httplib::Request&>(received).ranges, {});
     const Request request = Read(received);
+    // The library's Brotli takes a tenth of a second for a list of pictures; its gzip takes next to nothing.
+    httplib::Headers& headers = const_cast<httplib::Request&>(received).headers;
+    const bool acceptsGzip = received.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
+    headers.erase("Accept-Encoding");
+    headers.emplace("Accept-Encoding", acceptsGzip ? "gzip" : "identity");
     const std::optional<Fault> fault = _script.Admit(request);
 
     Reply reply;
