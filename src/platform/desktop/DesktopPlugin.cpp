@@ -23,12 +23,21 @@ constexpr int CriticalTrimLevel = 15;
 constexpr int ShortestStallMilliseconds = 40;
 /// A stall is measured from the first ping that falls into it, so this sets the precision.
 constexpr int PingsPerThreshold = 8;
+/// Less than a picture's layer, and more than anything that a frame or a save allocates.
+constexpr int LargestKeptBlock = 6 << 20;
 
 bool IsMemoryShort() {
     return ReadAvailableMegabytes() < DeviceInfo::Instance().MemoryMegabytes * LowMemoryShare;
 }
 
 }  // namespace
+
+DesktopPlugin::DesktopPlugin() {
+    // Left to itself, the allocator lets every thread that has handled a layer keep that memory, out of the reach of
+    // `ReturnFreedMemory`.
+    mallopt(M_MMAP_THRESHOLD, LargestKeptBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * LargestKeptBlock);
+}
 
 void DesktopPlugin::Send(const nlohmann::ordered_json& message) const {
     MessageSent.Emit(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

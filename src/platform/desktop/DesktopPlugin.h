@@ -15,6 +15,8 @@ namespace Velloran {
 /// main thread. Lives in the registry.
 class DesktopPlugin : public NativePlugin {
 public:
+    DesktopPlugin();
+
     /// From now on the application's back key and links become messages.
     void RelayApplicationEvents();
     /// From now on, warns the game each time memory runs short.
