@@ -198,7 +198,12 @@ Task<> ThumbnailItem::ForceUpdateTexture(RenderTexturePtr texture, bool immediat
     const Task<std::optional<Bitmap>> decoded = Decode(*jpeg);
     co_await written;
     if (const std::optional<Bitmap> image = co_await decoded; image && revision == _revision) {
+        const bool counted = TextureReady();
         Show(*image);
+        // Outside the budget, the texture of a picture without a tile would stay for good.
+        if (!counted) {
+            Cache().AddThumbTextureCacheQueue(shared_from_this());
+        }
     }
 }
 
