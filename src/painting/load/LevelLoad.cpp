@@ -31,21 +31,25 @@ Result<std::shared_ptr<LevelLayout>> ReadMeta(const Path& file) {
     return content ? ParseMeta(*content) : Failure{"Meta file not exist"};
 }
 
-Result<std::shared_ptr<Bitmap>> ReadLayer(const Path& file) {
+/// A layer that keeps its size and colours goes straight into its texture, which spares the device a copy.
+bool IsTakenAsItIs(const RTConfig& config) {
+    return config.SizeScale == 1 && !config.Invert;
+}
+
+Result<std::shared_ptr<Bitmap>> ReadLayer(const Path& file, PixelFormat format) {
     const std::optional<Bytes> content = ReadPictureFile(file);
     if (!content) {
         return Failure{"AsyncCreateRTWebp is null"};
     }
-    Result<Bitmap> pixels = ImageCodec::Decode(*content);
+    Result<Bitmap> pixels = ImageCodec::Decode(*content, format);
     if (!pixels) {
         return Failure{"LoadRGBAFromWebP is null"};
     }
     return std::make_shared<Bitmap>(std::move(*pixels));
 }
 
-/// A layer that stays as it is goes straight into its texture, which spares the device a copy.
 RenderTextureHolder ToRenderTexture(const Bitmap& pixels, const RTConfig& config) {
-    if (config.SizeScale != 1 || config.Format != pixels.Format() || config.Invert) {
+    if (!IsTakenAsItIs(config)) {
         return AppUtil::GetRTObj(Texture::Create(pixels), config);
     }
     RenderTextureHolder layer = RenderTextureMgr::Instance().Create(pixels.Width(), pixels.Height(), pixels.Format());
@@ -66,7 +70,7 @@ Task<> LevelLoad::Run() {
         Fail(exception.what());
     }
     if (_abort.IsCancelled()) {
-        _logger.Log("level load abort");
+        _logger.Log("Loading Abort!");
     } else if (_failure) {
         _model.SetLoadStatus(_failure->Status, _failure->Text);
     } else {
@@ -188,8 +192,8 @@ Task<> LevelLoad::AsyncParseMeta() {
     }
 }
 
-Task<std::shared_ptr<Bitmap>> LevelLoad::DecodeLayer(Path file) {
-    const auto pixels = co_await RunOnPool([file] { return ReadLayer(file); });
+Task<std::shared_ptr<Bitmap>> LevelLoad::DecodeLayer(Path file, PixelFormat format) {
+    const auto pixels = co_await RunOnPool([file, format] { return ReadLayer(file, format); });
     if (!pixels) {
         Fail(pixels.Error());
     }
@@ -217,7 +221,8 @@ Task<> LevelLoad::LoadColored() {
         co_return;
     }
     const RTConfig config = MainBus::Get<ConfigModel>().ColorRTConfig;
-    if (const auto pixels = co_await DecodeLayer(_files.Colored)) {
+    const PixelFormat format = IsTakenAsItIs(config) ? config.Format : PixelFormat::RGBA32;
+    if (const auto pixels = co_await DecodeLayer(_files.Colored, format)) {
         _model.DataRTColor = ToRenderTexture(*pixels, config);
     }
 }

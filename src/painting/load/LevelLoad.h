@@ -32,7 +32,7 @@ private:
     Task<> LoadStencil();
     Task<> LoadColored();
     /// Null when the layer cannot be used or is no longer wanted.
-    Task<std::shared_ptr<Bitmap>> DecodeLayer(Path file);
+    Task<std::shared_ptr<Bitmap>> DecodeLayer(Path file, PixelFormat format = PixelFormat::RGBA32);
     void ReplaySavedFills();
     void InitGamingConfig();
 
