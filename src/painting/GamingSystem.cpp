@@ -193,7 +193,10 @@ Task<> GamingSystem::DeleteLevel(Action callback) {
         DeleteLocalZipFiles(*files);
     }
     co_await MainBus::Get<GallerySystem>().CheckAndSaveLevel(level);
-    ClearLevelMemory(true);
+    // A link may have opened another picture meanwhile.
+    if (Model().CurrentLevelData == level) {
+        ClearLevelMemory(true);
+    }
     Invoke(callback);
 }
 

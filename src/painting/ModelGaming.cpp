@@ -37,6 +37,12 @@ Node* GamingPage() {
     return layer && !layer->Children().empty() ? layer->Children().front().Get() : nullptr;
 }
 
+void HideCover() {
+    if (CompLowLoading* cover = CompLowLoading::Instance()) {
+        cover->Hide();
+    }
+}
+
 }  // namespace
 
 LevelDataPtr ModelGaming::CurrentLevelData() const {
@@ -62,10 +68,16 @@ void ModelGaming::CloseGamingAtOnce() {
     if (Node* page = GamingPage()) {
         SaveIfDirty();
         page->Destroy();
-        MainBus::Get<AppModel>().InGaming = false;
-        MainBus::Get<GamingSystem>().ClearLevelMemory(true);
-        UtilUI::ShowMain();
+    } else if (!IsNeedShowGaming()) {
+        return;
     }
+    // A page that was torn down is not to come back over the next picture.
+    std::exchange(_rebuildAbort, {}).Cancel();
+    IsShowGamingAsync = false;
+    HideCover();
+    MainBus::Get<AppModel>().InGaming = false;
+    MainBus::Get<GamingSystem>().ClearLevelMemory(true);
+    UtilUI::ShowMain();
 }
 
 void ModelGaming::SetProgressUpdate() {
@@ -74,7 +86,8 @@ void ModelGaming::SetProgressUpdate() {
 }
 
 void ModelGaming::CheckWriteProgress() {
-    if (Time::RealSeconds() - _lastProgressTime > RestBeforeSaveSeconds) {
+    if (_lastProgressTime && Time::RealSeconds() - *_lastProgressTime > RestBeforeSaveSeconds) {
+        _lastProgressTime.reset();
         SaveIfDirty();
     }
 }
@@ -93,12 +106,16 @@ Task<> ModelGaming::GameProgressSave(SaveOptions options) {
     UtilLog::LogWarning(
         fmt::format("GameProgressSave True {} {}", BoolText(options.Thumbnail), BoolText(options.Immediate)));
     // The fills go first: they matter most, and a tile that hears of the new thumbnail reads the progress too.
+    const Handle<Node> page = GamingPage();
     const Task<bool> written = MainBus::Get<GamingSystem>().SaveLevelData(*record);
     if (options.Thumbnail) {
         _progressDirty = false;
         co_await SaveThumbnail(record, options.Immediate);
     }
-    co_await written;
+    // The page's periodic save tries again. Once the page is gone, that is left to `GallerySystem`.
+    if (!co_await written && page) {
+        _progressDirty = true;
+    }
 }
 
 Task<> ModelGaming::SaveThumbnail(std::shared_ptr<OperationRecord> record, bool immediate) {
@@ -157,16 +174,20 @@ Task<> ModelGaming::ShowGamingAsync() {
         co_return;
     }
     IsShowGamingAsync = true;
-    co_await Delay(MemorySettleMilliseconds);
+    const CancellationToken abort = _rebuildAbort;
     GamingSystem& system = MainBus::Get<GamingSystem>();
-    co_await system.LoadLevelCheckState(CurrentLevelData());
+    co_await Delay(MemorySettleMilliseconds);
+    if (!abort.IsCancelled()) {
+        co_await system.LoadLevelCheckState(CurrentLevelData());
+    }
+    if (abort.IsCancelled()) {
+        co_return;
+    }
     OpenGaming([this, &system] {
         IsShowGamingAsync = false;
         Invoke(system.GamingDelayInit);
     });
-    if (CompLowLoading* cover = CompLowLoading::Instance()) {
-        cover->Hide();
-    }
+    HideCover();
 }
 
 }  // namespace Velloran

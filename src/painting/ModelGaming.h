@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/Singleton.h"
-#include "engine/async/Task.h"
+#include "engine/async/Waits.h"
 #include "engine/core/Signal.h"
 #include "painting/OperationRecord.h"
 
@@ -41,7 +42,7 @@ public:
     void EnterGamingAndLoadingByLevelDataAsync(const LevelDataPtr& level);
     /// Shows the painting page for the loaded picture; it runs `onCompleted` once it is on the screen.
     void OpenGaming(Action onCompleted);
-    /// Saves and removes an open painting page, without its slide, in favour of the home page.
+    /// Saves and removes an open or torn-down painting page, without its slide, in favour of the home page.
     void CloseGamingAtOnce();
 
     // Saving.
@@ -53,7 +54,8 @@ public:
     bool IsProgressDirty() const { return _progressDirty; }
     /// Saves without waiting, if a fill is not yet saved.
     void SaveIfDirty(SaveOptions options = {});
-    /// The fills are filed, and the thumbnail is rendered, before the first wait.
+    /// The fills are filed, and the thumbnail is rendered, before the first wait. A write that fails leaves the
+    /// progress marked as unsaved.
     Task<> GameProgressSave(SaveOptions options = {});
     void ApplicationQuit();
     /// Forgets the unsaved mark.
@@ -73,8 +75,10 @@ private:
     Task<> SaveThumbnail(std::shared_ptr<OperationRecord> record, bool immediate);
 
     bool _progressDirty = false;
-    /// In real seconds, which a change of the wall clock does not disturb.
-    double _lastProgressTime = 0;
+    /// In real seconds, which a change of the wall clock does not disturb. Empty once the rest after that fill has had
+    /// its save, so that a failing disk is not tried on every frame.
+    std::optional<double> _lastProgressTime;
+    CancellationToken _rebuildAbort;
 };
 
 }  // namespace Velloran
