@@ -28,7 +28,8 @@ protected:
 
     /// The files of a sound picture of one area, with some replaced; an empty text leaves a file out.
     static std::string Package(const std::map<std::string, std::string>& changes,
-                               const std::string& password = ConfigModel::GetLevelPassword(TinyColoured)) {
+                               const std::string& password = ConfigModel::GetLevelPassword(TinyColoured),
+                               Pictures::ZipCipher cipher = Pictures::ZipCipher::Traditional) {
         const std::string layer = Pictures::EncodeLosslessWebp({8, 8, Pictures::Opaque | 1});
         std::map<std::string, std::string> files = changes;
         files.insert({{"detail.json", R"({"indices": "1:ff0000:1", "regions": "r:1:0,0,7,7:9:4,4"})"},
@@ -36,7 +37,7 @@ protected:
                       {"tiny-coloured_region", layer},
                       {"tiny-coloured_colored", layer}});
         std::erase_if(files, [](const auto& file) { return file.second.empty(); });
-        return Pictures::ZipWithPassword({files.begin(), files.end()}, password);
+        return Pictures::ZipWithPassword({files.begin(), files.end()}, password, cipher);
     }
 
     PainterDriver Player{Game};
@@ -84,6 +85,46 @@ TEST_F(LoadTest, EachFaultyPackageGivesItsTextAndIsDownloadedAgain) {
     System().OnRetryLoading();
     ASSERT_TRUE(Game.RunUntil([] { return Model().LoadStatus() == Completed; }));
     EXPECT_EQ(CountRequests(Packages), cases.size() + 1);
+}
+
+TEST_F(LoadTest, ReadsAnAesPackageOnlyWhenItIsSound) {
+    constexpr auto aes = Pictures::ZipCipher::Aes256;
+    const std::string sound = Package({}, ConfigModel::GetLevelPassword(TinyColoured), aes);
+    ASSERT_THAT(sound, testing::HasSubstr("\x01\x99\x07")) << "the extra field that marks AES";
+    std::string flipped = sound;
+    flipped[80] ^= 0x55;
+    for (const std::string& faulty : {Package({}, "another password", aes), flipped}) {
+        Script().Fail(Packages, Fault::Body(faulty), 1);
+        EXPECT_EQ(Load(), FileFailed);
+        EXPECT_THAT(Model().LoadError(), StartsWith("unzip "));
+    }
+    Script().Fail(Packages, Fault::Body(sound), 1);
+    ASSERT_EQ(Load(), Completed);
+    EXPECT_EQ(Model().LevelAreas().size(), 1);
+}
+
+TEST_F(LoadTest, AnExtractionThatStopsAtAnyStepNeverPassesForAPicture) {
+    using Operation = FaultyFileSystem::Operation;
+    Game.AllowErrors(TinyColoured);
+    int steps = 0;
+    for (LevelLoadStatus status = Loading; status != Completed; ++steps) {
+        // What an earlier version of the picture left must not be mixed in.
+        std::filesystem::remove_all(Files().Folder);
+        std::filesystem::create_directories(Files().Folder);
+        for (const Path& file : {Files().Meta, Files().Stencil, Files().Colored}) {
+            WriteFile(file, "old");
+        }
+        // As after a kill, nothing more happens in the folder from that step on.
+        Game.Files.FailWhen(
+            [left = steps, folder = Files().Folder.string()](Operation operation, const Path& path) mutable {
+                return operation != Operation::Read && path.string().starts_with(folder) && left-- <= 0;
+            });
+        Script().Fail(Packages, Fault::Body(Package({})), 1);
+        status = Load();
+        Game.Files.FailWhen(nullptr);
+        ASSERT_EQ(Load(), Completed) << "after " << steps << " steps: " << Model().LoadError();
+    }
+    EXPECT_GT(steps, 8);
 }
 
 TEST_F(LoadTest, ReportsAFailedDownload) {

@@ -1,4 +1,5 @@
 #include "app/state/AppModel.h"
+#include "app/state/GameSettings.h"
 #include "app/ui/UIEvents.h"
 #include "catalogue/thumbnails/ThumbnailItem.h"
 #include "engine/core/Redraw.h"
@@ -113,6 +114,34 @@ TEST_F(PaintingTest, SavesOnceAfterABurstAndEveryTenSecondsDuringOne) {
     EXPECT_EQ(Saved(Areas3000).LevelRate, 1);
     paintSteadily(19);
     EXPECT_GT(Saved(Areas3000).LevelPlaybackIndex.size(), 3);
+}
+
+TEST_F(PaintingTest, AFailedSaveIsTriedAgainEveryTenSecondsAndOnQuitting) {
+    Game.AllowErrors("Gallery.save");
+    const auto fillOnAFullDisk = [this](int area, double seconds) {
+        Game.Files.FailWhen([](auto, const Path& path) { return path.filename().string().starts_with("Gallery"); });
+        Player.TapArea(area);
+        Game.Advance(seconds);
+        Game.Files.FailWhen(nullptr);
+    };
+    Player.Open(TinyPlain);
+    fillOnAFullDisk(5, 15);
+    EXPECT_EQ(Game.CountEvents("progress_save_error"), 2);
+    Game.Advance(10);
+    EXPECT_TRUE(std::filesystem::exists(ConfigModel::UserDataPath() / GallerySystem::GalleryDataSaveName));
+
+    fillOnAFullDisk(1, 2);
+    Game.StartUntilHome();
+    EXPECT_THAT(Saved(TinyPlain).LevelPlaybackIndex, ElementsAre(5, 1));
+}
+
+TEST_F(PaintingTest, ASimplePictureShowsItsLargeNumbersAtOnce) {
+    Player.Open(TinyPlain);
+    Game.Step();
+    EXPECT_EQ(Game.Get("Game/Numbers").Get<SingleMeshNumberRenderer>()->ShownCount(), 5);
+    Game.Tap("Game/Hint");
+    Player.WaitForView();
+    EXPECT_LT(View().Scale(), 4);
 }
 
 TEST_F(PaintingTest, TheStripMovesOnOnlyWhenItShould) {
@@ -234,6 +263,19 @@ TEST_F(PaintingTest, OpeningAnotherPictureInTheMiddleKeepsBothApart) {
     EXPECT_THAT(Saved(TinyColoured).LevelPlaybackIndex, ElementsAre(1));
 }
 
+TEST_F(PaintingTest, ATornDownPageDoesNotComeBackOverAnotherPicture) {
+    ModelGaming& gaming = ModelGaming::Instance();
+    Player.Open(TinyPlain);
+    Player.TapArea(5);
+    Game.Await(gaming.HideGamingAsync());
+    gaming.CheckAndLowMemoryShowGaming();
+    Player.Open(TinyColoured);
+    Game.Advance(3);
+    EXPECT_EQ(Player.Paint(2), 2);
+    Player.Leave();
+    EXPECT_THAT(Saved(TinyPlain).LevelPlaybackIndex, ElementsAre(5));
+}
+
 TEST_F(PaintingTest, RestartWipesTheProgressAndDeleteTheFilesToo) {
     GamingSystem& system = MainBus::Get<GamingSystem>();
     Player.Open(TinyPlain);
@@ -254,22 +296,18 @@ TEST_F(PaintingTest, RestartWipesTheProgressAndDeleteTheFilesToo) {
 }
 
 TEST_F(PaintingTest, LeavingGivesEverythingBack) {
-    const auto visitAndCount = [this] {
-        Player.Open(TinyColoured);
+    // The tiles in view fill this budget already.
+    GameSettings::Instance().ThumbTextureCacheMax = 1;
+    const auto visitAndCount = [this](const std::string& uuid) {
+        Player.Open(uuid);
         Player.Paint(1);
         Player.Leave();
         Game.Advance(2);
-        GraphicsDevice::Instance().Pool().Clear();
-        const GraphicsStats stats = GraphicsDevice::Instance().Stats();
-        return std::vector<long>{stats.Textures,
-                                 stats.Meshes,
-                                 MeshMgr::Instance().Count(),
-                                 MaterialMgr::Instance().Count(),
-                                 RenderTextureMgr::Instance().Count(),
-                                 Scene::Instance().NodeCount()};
+        return PainterDriver::CountLiveObjects();
     };
-    const std::vector<long> first = visitAndCount();
-    EXPECT_EQ(visitAndCount(), first);
+    const auto first = visitAndCount(TinyColoured);
+    EXPECT_EQ(visitAndCount(TinyColoured), first);
+    EXPECT_EQ(visitAndCount(TinyPlain), first);
     EXPECT_EQ(MeshMgr::Instance().Count(), 0);
     EXPECT_EQ(Model().DebugGetUsageRam(), 0);
 }

@@ -1,4 +1,6 @@
 #include "painting/PaintingTest.h"
+#include "painting/render/GamingRenderSizes.h"
+#include "painting/render/VerticesRenderer.h"
 
 namespace Velloran {
 namespace {
@@ -58,6 +60,48 @@ TEST_F(ViewTest, ADragStopsDeadAndASwipeCoastsUntilTouched) {
     Game.Step(10);
     EXPECT_EQ(View().ContentPosition(), caught);
     EXPECT_TRUE(Player.History().empty());
+}
+
+TEST_F(ViewTest, TellsWhenAMoveHasEndedAndHoldsATranslation) {
+    int ended = 0;
+    View().TranslationEnded.ConnectForever([&ended](Vec2) { ++ended; });
+    Game.Drag({300, 500}, {360, 500});
+    EXPECT_EQ(ended, 1);
+    Game.Fling({400, 500}, {340, 500});
+    EXPECT_EQ(ended, 1);
+    Game.Advance(2);
+    EXPECT_EQ(ended, 2);
+
+    const Vec2 target(200, 600);
+    View().TranslateWithScale(target, 3);
+    Game.Advance(1);
+    Game.Drag({300, 500}, {360, 500});
+    EXPECT_LT(glm::distance(View().ContentPosition(), target), 0.01f);
+    EXPECT_EQ(View().Scale(), 3);
+    View().ClearState();
+    Game.Drag({300, 500}, {360, 500});
+    EXPECT_GT(View().ContentPosition().x, target.x + 40);
+}
+
+TEST_F(ViewTest, ACanvasFitsBetweenItsMarkers) {
+    Node& root = Scene::Instance().CreateRoot("Room");
+    const auto marker = [&root](Vec2 position) -> Node& { return root.AddChild("Marker").SetLocalPosition(position); };
+    auto& sizes = root.Add<GamingRenderSizes>(
+        GamingRenderSizes::Markers{marker({0, 500}), marker({0, -300}), marker({-150, 0}), marker({150, 0})});
+    EXPECT_EQ(sizes.AdaptedSize(), Vec2(300, 300));
+    EXPECT_EQ(sizes.AdaptedCenterOffset(), Vec2(0, 10));
+    sizes.SetRenderSpecific({.AspectRatio = 2, .Shape = CanvasShape::Wallpaper});
+    EXPECT_EQ(sizes.AdaptedSize(), Vec2(400, 800));
+    EXPECT_EQ(sizes.AdaptedCenterOffset(), Vec2(0, 20));
+}
+
+TEST_F(ViewTest, WrittenVerticesShow) {
+    auto& renderer = Game.Get("Game/Viewport").AddChild("Triangle").Add<VerticesRenderer>();
+    const Vec2 point = renderer.GetNode().ToWorld({0, 0});
+    const Color blue = Color::Hex(0x0000ff);
+    renderer.InitMesh(6);
+    renderer.UpdateVertices(3, std::vector<ColoredVertex>{{{-50, -50}, blue}, {{50, -50}, blue}, {{0, 50}, blue}});
+    EXPECT_THAT(Game.PixelAt(point), IsRgb(0x0000ff));
 }
 
 TEST_F(ViewTest, GesturesInFramesOfNoTimeStayFinite) {

@@ -3,7 +3,6 @@
 #include "engine/gfx/ImageCodec.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/lists/ListView.h"
-#include "pictures/Specimens.h"
 
 namespace Velloran::Pages {
 namespace {
@@ -28,9 +27,9 @@ void CollectTiles(const Node& node, std::vector<LevelItemController*>& tiles) {
 
 }  // namespace
 
-void AddTinyPicture(GameHarness& game, const std::string& uuid) {
+void AddTinyPicture(GameHarness& game, const std::string& uuid, const char* specimen) {
     Content::Catalogue& catalogue = game.Service().Catalogue();
-    Pictures::Picture picture = catalogue.Find(Pictures::Specimens::TinyPlain).value();
+    Pictures::Picture picture = catalogue.Find(specimen).value();
     picture.Uuid = uuid;
     catalogue.Add(std::move(picture));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/lists/ScrollView.h"
+#include "pictures/Specimens.h"
 #include "screens/grid/LevelItemController.h"
 #include "support/GameHarness.h"
 
@@ -11,7 +12,7 @@
 namespace Velloran::Pages {
 
 /// Puts a copy of the six-area specimen, under that uuid, at the head of the library's "New".
-void AddTinyPicture(GameHarness& game, const std::string& uuid);
+void AddTinyPicture(GameHarness& game, const std::string& uuid, const char* specimen = Pictures::Specimens::TinyPlain);
 
 /// Has the service answer with one blank thumbnail for every picture, which spares it drawing them.
 void UseBlankThumbnails(GameHarness& game);

@@ -2,6 +2,7 @@
 
 #include "app/MainBus.h"
 #include "app/ui/UILayerController.h"
+#include "engine/gfx/GraphicsDevice.h"
 #include "engine/ui/Canvas.h"
 #include "painting/GamingSystem.h"
 #include "painting/ModelGaming.h"
@@ -109,6 +110,15 @@ Vec2 PainterDriver::OnScreen(int areaIndex) const {
 void PainterDriver::WaitForView() {
     const auto* view = _game.Get("Game/Viewport").Get<GamingScrollController>();
     Require([view] { return !view->IsGliding(); }, "The view did not come to rest");
+}
+
+std::map<std::string, int> PainterDriver::CountLiveObjects() {
+    GraphicsDevice& device = GraphicsDevice::Instance();
+    const GraphicsStats stats = device.Stats();
+    return {{"textures", stats.Textures - device.Pool().Count()},
+            {"meshes", stats.Meshes + MeshMgr::Instance().Count()},
+            {"materials", MaterialMgr::Instance().Count()},
+            {"nodes", static_cast<int>(Scene::Instance().NodeCount())}};
 }
 
 void PainterDriver::BringIntoView(const Node& surface, const std::function<Vec2()>& target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     Vec2 OnScreen(int areaIndex) const;
     /// Until the view has stopped gliding.
     void WaitForView();
+
+    /// How many textures, meshes, materials and nodes are in use, by those names.
+    static std::map<std::string, int> CountLiveObjects();
 
 private:
     void Require(const std::function<bool()>& condition, const char* what);

@@ -3,6 +3,7 @@
 #include "app/MainBus.h"
 #include "app/state/ConfigModel.h"
 #include "engine/async/ThreadPool.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "painting/GamingModel.h"
 #include "painting/ModelGaming.h"
@@ -22,6 +23,22 @@ std::vector<AreaQuad> QuadsOf(const LevelAreaMap& areas) {
         quads.push_back({index, BoundingBoxData(area.Source), area.Stencil, area.MyGroup->Color});
     }
     return quads;
+}
+
+/// Nothing when the build was stopped or failed.
+Task<std::optional<AreaMesh>> ExecuteLoad(std::vector<AreaQuad> quads, GamingRenderConfig config, Vec2 rendererSize,
+                                          CancellationToken stop) {
+    try {
+        AreaMesh built = co_await RunOnPool(
+            [quads = std::move(quads), config, rendererSize] { return AreaMesh::Build(quads, config, rendererSize); });
+        if (!stop.IsCancelled()) {
+            co_return built;
+        }
+        Log::Info("AreaRenderer Load Stopped");
+    } catch (const std::exception& exception) {
+        Log::Info("AreaRenderer Load Failed Due To Error: {}", exception.what());
+    }
+    co_return std::nullopt;
 }
 
 float MaxRadius(const BoundingBoxData& box, Vec2 from) {
@@ -45,17 +62,16 @@ Task<> GamingAreasRenderer::Init(Vec2 rendererSize) {
     _rendererSize = rendererSize;
 
     ModelGaming::Instance().IsGamingAreaInit = true;
-    AreaMesh built = co_await RunOnPool([quads = QuadsOf(model.LevelAreas()), config = _config, rendererSize] {
-        return AreaMesh::Build(quads, config, rendererSize);
-    });
+    std::optional<AreaMesh> built = co_await ExecuteLoad(QuadsOf(model.LevelAreas()), _config, rendererSize, stop);
     ModelGaming::Instance().IsGamingAreaInit = false;
     if (IsDestroyed()) {
         co_return;
     }
-    if (stop.IsCancelled()) {
+    if (!built) {
         throw GameViewAreaRendererException(InitFailed);
     }
-    Bind(std::move(built));
+    Log::Info("Region renderer size: ({}, {})", rendererSize.x, rendererSize.y);
+    Bind(std::move(*built));
     BindMaterial();
 }
 

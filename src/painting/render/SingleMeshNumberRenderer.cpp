@@ -1,5 +1,6 @@
 #include "painting/render/SingleMeshNumberRenderer.h"
 
+#include "app/util/UtilLog.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/GlyphAtlas.h"
@@ -13,6 +14,8 @@ constexpr float FadePerSecond = 3;
 constexpr double ShrinkPerDigit = 0.8;
 /// The next font size shows once the detail is this far through its step.
 constexpr float RevealShare = 0.4f;
+/// With fewer steps than this, the least detail would show no number at all and a hint would zoom all the way in.
+constexpr std::size_t FewestSteps = 3;
 
 }  // namespace
 
@@ -30,6 +33,7 @@ int SingleMeshNumberRenderer::TranslateFontSize(float areaFontSize, int digits) 
 
 Task<> SingleMeshNumberRenderer::GenerateNumbers(std::shared_ptr<LevelLayout> layout, Vec2 stencilSize,
                                                  Vec2 rendererSize) {
+    DropNumbers();
     SetAlpha(0);
     _layout = layout;
     std::vector<ColoredVertex> vertices;
@@ -38,7 +42,7 @@ Task<> SingleMeshNumberRenderer::GenerateNumbers(std::shared_ptr<LevelLayout> la
         if (++handled % AreasPerFrame == 0) {
             co_await NextFrame();
         }
-        if (IsDestroyed()) {
+        if (IsDestroyed() || _layout != layout) {
             co_return;
         }
         AddNumber(area, stencilSize, rendererSize, vertices);
@@ -78,8 +82,7 @@ Task<> SingleMeshNumberRenderer::NumberFadeOn(float detailLevel) {
 }
 
 void SingleMeshNumberRenderer::UpdateNumberAlpha(float detailLevel) {
-    const auto buckets = static_cast<float>(_sortedNumberDatas.size());
-    const auto shown = static_cast<int>(Clamp01(detailLevel) * buckets + 1 - RevealShare);
+    const auto shown = static_cast<int>(Clamp01(detailLevel) * StepCount() + 1 - RevealShare);
     _needUpdateIndices |= std::exchange(_shownBuckets, shown) != shown;
 }
 
@@ -92,7 +95,11 @@ float SingleMeshNumberRenderer::GetNormalizedLevel(int fontSize) const {
         return 0;
     }
     const auto larger = static_cast<float>(std::distance(_sortedNumberDatas.begin(), bucket));
-    return (larger + 1) / static_cast<float>(_sortedNumberDatas.size());
+    return (larger + 1) / StepCount();
+}
+
+float SingleMeshNumberRenderer::StepCount() const {
+    return static_cast<float>(std::max(_sortedNumberDatas.size(), FewestSteps));
 }
 
 void SingleMeshNumberRenderer::OnLateUpdate() {
@@ -121,10 +128,21 @@ void SingleMeshNumberRenderer::OnLateUpdate() {
     SetMesh(indices.empty() ? nullptr : _dataMesh->Obj);
 }
 
+void SingleMeshNumberRenderer::Reset() {
+    UtilLog::LogError("reset");
+    DropNumbers();
+}
+
 void SingleMeshNumberRenderer::OnDestroy() {
-    MeshMgr::Instance().Remove(std::exchange(_dataMesh, nullptr));
+    DropNumbers();
     MaterialMgr::Instance().Remove(std::exchange(_dataMaterial, nullptr));
+}
+
+void SingleMeshNumberRenderer::DropNumbers() {
+    SetMesh(nullptr);
+    MeshMgr::Instance().Remove(std::exchange(_dataMesh, nullptr));
     _sortedNumberDatas.clear();
+    _shownCount = 0;
     _layout = nullptr;
 }
 

@@ -26,6 +26,8 @@ public:
     /// How far to zoom, from 0 to 1, for the numbers of an area with this font size to show.
     float GetNormalizedLevel(int fontSize) const;
     int ShownCount() const { return _shownCount; }
+    /// Drops all numbers.
+    void Reset();
 
     /// Longer labels get a smaller font, so that they fit the same area.
     static int TranslateFontSize(float areaFontSize, int digits);
@@ -43,6 +45,9 @@ private:
 
     void OnLateUpdate() override;
     void AddNumber(LevelAreaData& area, Vec2 stencilSize, Vec2 rendererSize, std::vector<ColoredVertex>& vertices);
+    void DropNumbers();
+    /// Into how many steps the detail level is divided: one for each font size.
+    float StepCount() const;
 
     std::shared_ptr<LevelLayout> _layout;
     /// By the areas' font size, largest first.

@@ -3,6 +3,7 @@
 #include "app/util/DebugLogger.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Velloran {
 namespace {
@@ -11,6 +12,9 @@ constexpr double LongTouchSeconds = 0.7;
 /// Fingers closer than this many pixels give no usable ratio.
 constexpr float LeastFingerDistance = 1;
 constexpr float CompletedScaleShare = 0.8f;
+/// Coasting counts as over below this many units a second.
+constexpr float RestingSpeed = 5;
+constexpr float TranslateSeconds = 0.8f;
 
 constexpr float ScaleTolerance = 0.001f;
 constexpr float PositionTolerance = 0.01f;
@@ -30,6 +34,7 @@ void GamingScrollController::OnCreate() {
                                     .OnClick = to(&GamingScrollController::OnMultiTouchClick),
                                     .OnBeginDrag = to(&GamingScrollController::OnMultiTouchBeginDrag),
                                     .OnDrag = to(&GamingScrollController::OnMultiTouchDrag),
+                                    .OnEndDrag = [this](const MultiTouchEventData&) { EndTranslation(); },
                                     .OnSwipe = to(&GamingScrollController::OnMultiTouchSwipe),
                                     .OnBeginPinch = to(&GamingScrollController::OnMultiTouchBeginPinch),
                                     .OnPinch = to(&GamingScrollController::OnMultiTouchPinch),
@@ -47,7 +52,17 @@ float GamingScrollController::GetNormalizedScale() const {
     return Clamp01((Scale() / _scaleDefault - _minScale) / (_maxScale / _scaleDefault - _minScale));
 }
 
+void GamingScrollController::OnUpdate() {
+    UpdateContentSize();
+    const Vec2 speed = glm::abs(_parts.Scroll->Velocity);
+    if (_scrolling && std::max(speed.x, speed.y) < RestingSpeed) {
+        _scrolling = false;
+        EndTranslation();
+    }
+}
+
 void GamingScrollController::OnMultiTouchHold(const MultiTouchEventData& data) {
+    _scrolling = false;
     _parts.Scroll->StopMovement();
     _longTouchTriggered = false;
     _longTouchTimer.Stop();
@@ -103,6 +118,7 @@ void GamingScrollController::OnMultiTouchRelease(const MultiTouchEventData&) {
 
 void GamingScrollController::OnMultiTouchSwipe(const MultiTouchEventData&) {
     Touched.Emit();
+    _scrolling = _dragging;
     EndDrag();
 }
 
@@ -131,11 +147,10 @@ void GamingScrollController::OnMultiTouchPinch(const MultiTouchEventData& data) 
         return;
     }
     Touched.Emit();
-    if (const float before = data.DCurrent - data.DDelta; std::min(before, data.DCurrent) >= LeastFingerDistance) {
-        _unclampedScale *= data.DCurrent / before;
-    }
+    const float before = data.DCurrent - data.DDelta;
+    const float ratio = std::min(before, data.DCurrent) >= LeastFingerDistance ? data.DCurrent / before : 1;
     // The picture still lies as it did before this step's motion.
-    ZoomAbout(data.PCurrent - data.PDelta, std::clamp(_unclampedScale, _minScale, _maxScale));
+    ZoomAbout(data.PCurrent - data.PDelta, ClampScale(ratio));
     ForwardDrag(data.PDelta);
     _lastPinchCenter = data.PCurrent;
 }
@@ -145,6 +160,11 @@ void GamingScrollController::OnMultiTouchEndPinch(const MultiTouchEventData&) {
         _parts.Scroll->StopMovement();
         _reviseAction = StartRoutine(ReviseScale());
     }
+}
+
+float GamingScrollController::ClampScale(float scaleDelta) {
+    _unclampedScale *= scaleDelta;
+    return std::clamp(_unclampedScale, _minScale, _maxScale);
 }
 
 void GamingScrollController::SetScale(float scale) {
@@ -166,6 +186,9 @@ Task<> GamingScrollController::ReviseScale() {
     while (Scale() != target) {
         const float next = SmoothDamp(Scale(), target, speed, ReviseSmoothTime, ReviseMaxSpeed, Time::DeltaTime());
         ZoomAbout(_lastPinchCenter, std::abs(next - target) > ScaleTolerance ? next : target);
+        if (Scale() == target) {
+            EndTranslation();
+        }
         co_await NextFrame();
     }
 }
@@ -187,13 +210,11 @@ Vec2 GamingScrollController::Focus(Vec2 normalizedPosition, float normalizedZoom
 }
 
 void GamingScrollController::StartReset(Vec2 focus, float scale) {
-    _resetAction.Stop();
+    ClearState();
     _resetAction = StartRoutine(DoReset(focus, scale));
 }
 
 Task<> GamingScrollController::DoReset(Vec2 focus, float targetScale) {
-    EndDrag();
-    _reviseAction.Stop();
     _parts.Scroll->SetEnabled(false);
     const Vec2 targetPosition = Centring(focus, targetScale);
     float scaleSpeed = 0;
@@ -214,6 +235,22 @@ Task<> GamingScrollController::DoReset(Vec2 focus, float targetScale) {
         }
         co_await NextFrame();
     }
+    EndTranslation();
+    _parts.Scroll->SetEnabled(true);
+}
+
+void GamingScrollController::TranslateWithScale(Vec2 worldPosition, float scale) {
+    ClearState();
+    _parts.Scroll->SetEnabled(false);
+    Tweens::WorldPosition(Content(), worldPosition, TranslateSeconds).SetEase(Ease::InOutCubic);
+    Tweens::Scale(Content(), scale, TranslateSeconds).SetEase(Ease::InOutCubic);
+}
+
+void GamingScrollController::ClearState() {
+    _resetAction.Stop();
+    _reviseAction.Stop();
+    Tween::KillAllOf(Content());
+    EndDrag();
     _parts.Scroll->SetEnabled(true);
 }
 

@@ -28,9 +28,12 @@ public:
     Signal<> ZoomChanged;
     /// First on every click, drag step and swipe.
     Signal<> Touched;
+    /// With the content's anchored position, when a drag, a coasting or a glide has ended.
+    Signal<Vec2> TranslationEnded;
 
     /// Also sets the zoom to its default, without a signal.
     void Init(float minZoomScale, float maxZoomScale, float defaultScale);
+    void SetMaxZoomScale(float scale) { _maxScale = scale; }
 
     float Scale() const { return Content().Scale().x; }
     /// From 0 at the smallest zoom to 1 at the largest.
@@ -47,11 +50,18 @@ public:
     Vec2 Focus(Vec2 normalizedPosition, float normalizedZoomScale);
     bool IsGliding() const { return !_resetAction.IsCompleted(); }
 
+    /// Moves the content to a `ContentPosition` and a zoom, and holds it there until `ClearState` or a glide.
+    void TranslateWithScale(Vec2 worldPosition, float scale);
+    /// Stops what moves by itself, and hands the view back to the player.
+    void ClearState();
+    /// Forgets the touches.
+    void ResetState() { _parts.Gestures->ResetState(); }
+
 protected:
     void OnCreate() override;
 
 private:
-    void OnUpdate() override { UpdateContentSize(); }
+    void OnUpdate() override;
 
     void OnMultiTouchHold(const MultiTouchEventData& data);
     void OnMultiTouchClick(const MultiTouchEventData& data);
@@ -67,7 +77,10 @@ private:
     void EmitInsidePicture(const Signal<Vec2>& signal, Vec2 position) const;
     void ForwardDrag(Vec2 delta);
     void EndDrag();
+    void EndTranslation() { TranslationEnded.Emit(Content().AnchoredPosition()); }
 
+    /// Takes a pinch's ratio into account, and gives the zoom within its limits.
+    float ClampScale(float scaleDelta);
     void SetScale(float scale);
     void ZoomAbout(Vec2 screenPoint, float scale);
     Task<> ReviseScale();
@@ -89,6 +102,8 @@ private:
     /// finger and the centre of a pinch.
     Vec2 _dragCursor{0, 0};
     bool _dragging = false;
+    /// Coasting after a swipe.
+    bool _scrolling = false;
     bool _longTouchTriggered = false;
     Task<> _longTouchTimer;
     Task<> _reviseAction;
