@@ -1,10 +1,9 @@
-#include <benchmark/benchmark.h>
-
+#include "Measure.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "support/EngineHarness.h"
 
-namespace Velloran {
+namespace Velloran::Bench {
 namespace {
 
 /// One frame of a phone's screen full of picture cards.
@@ -23,14 +22,12 @@ void DrawPictureGrid(benchmark::State& state) {
             .SetCorners(Theme::Radius);
         Label(card.AddChild("Tag").Place(Anchor::TopLeft, {100, 48}), "New", Theme::Badge);
     }
-    GraphicsDevice& device = GraphicsDevice::Instance();
     engine.Screenshot();
     for (auto _ : state) {
-        Canvas::DrawAll();
-        device.ReadPixels(device.BackBuffer(), PixelRect{0, 0, 1, 1});
+        DrawFrame();
     }
 }
 BENCHMARK(DrawPictureGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
-}  // namespace Velloran
+}  // namespace Velloran::Bench

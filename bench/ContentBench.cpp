@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "Measure.h"
 #include "content_service/ContentService.h"
 #include "pictures/Collection.h"
 
@@ -15,12 +14,14 @@ BENCHMARK(ContentServiceStartAndStop)->Unit(benchmark::kMillisecond)->UseRealTim
 
 void ContentPackage(benchmark::State& state, const char* uuid) {
     const AssetStore uncached({}, "key");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(uncached.Package(Pictures::FindPicture(uuid).value()));
-    }
+    const auto make = [&] { benchmark::DoNotOptimize(uncached.Package(Pictures::FindPicture(uuid).value())); };
+    Bench::MeasureAgainstLimit(state, [&] { return Bench::SecondsOf(make); }, 3000);
 }
-BENCHMARK_CAPTURE(ContentPackage, Shaded, "forest-fox")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(ContentPackage, Intricate, "balloon-mosaic")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ContentPackage, Shaded, "forest-fox")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ContentPackage, Intricate, "balloon-mosaic")
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Velloran::Content

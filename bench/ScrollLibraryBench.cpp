@@ -1,24 +1,13 @@
-#include <chrono>
-#include <ctime>
-
-#include <benchmark/benchmark.h>
-
+#include "Measure.h"
 #include "app/state/GameSettings.h"
-#include "engine/ui/Canvas.h"
 #include "support/Pages.h"
 
-namespace Velloran {
+namespace Velloran::Bench {
 namespace {
 
 constexpr float FlingSpeed = 6000;
 /// Enough to cross the longest list once.
 constexpr int Frames = 3600;
-
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 int CountTiles(const Node& node) {
     int count = node.Get<LevelItemController>() ? 1 : 0;
@@ -28,10 +17,18 @@ int CountTiles(const Node& node) {
     return count;
 }
 
-/// One frame of a fling that runs to and fro through so many pictures, whose thumbnails are on the disk: the main
-/// thread's work, and the drawing.
-void ScrollLibrary(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
+struct FlingCost {
+    /// The means for one frame: the main thread's work, and that with the drawing.
+    double LogicSeconds = 0;
+    double FrameSeconds = 0;
+    // What is alive afterwards.
+    int Tiles = 0;
+    int Textures = 0;
+    int Budget = 0;
+};
+
+/// A fling that runs to and fro through so many pictures, whose thumbnails are on the disk.
+FlingCost FlingThrough(int count) {
     GameHarness game;
     for (int index = 0; index < count; ++index) {
         Pages::AddTinyPicture(game, fmt::format("scroll-{}", index));
@@ -54,35 +51,30 @@ void ScrollLibrary(benchmark::State& state) {
         fling();
     }
 
-    GraphicsDevice& device = GraphicsDevice::Instance();
     game.Screenshot();
-    double logicSeconds = 0;
-    for (auto _ : state) {
-        const double stepStart = ThreadSeconds();
-        fling();
-        const double logic = ThreadSeconds() - stepStart;
-        const auto drawStart = std::chrono::steady_clock::now();
-        Canvas::DrawAll();
-        device.ReadPixels(device.BackBuffer(), PixelRect{0, 0, 1, 1});
-        state.SetIterationTime(logic +
-                               std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count());
-        logicSeconds += logic;
+    FlingCost cost;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const double logic = ThreadSecondsOf(fling);
+        cost.LogicSeconds += logic / Frames;
+        cost.FrameSeconds += (logic + SecondsOf(DrawFrame)) / Frames;
     }
     grid.StopMovement();
     game.Advance(1);
-
-    const int tiles = CountTiles(game.Get("Library"));
-    const int textures = RenderTextureMgr::Instance().Count();
-    const int budget = GameSettings::Instance().ThumbTextureCacheMax;
-    state.counters = {{"logic_ms", benchmark::Counter(logicSeconds * 1000, benchmark::Counter::kAvgIterations)},
-                      {"tiles", tiles},
-                      {"textures", textures},
-                      {"budget", budget}};
-    if (textures > budget + tiles) {
-        state.SkipWithError("More thumbnails are alive than the budget and the tiles account for");
-    }
+    cost.Tiles = CountTiles(game.Get("Library"));
+    cost.Textures = RenderTextureMgr::Instance().Count();
+    cost.Budget = GameSettings::Instance().ThumbTextureCacheMax;
+    return cost;
 }
-BENCHMARK(ScrollLibrary)->Arg(48)->Arg(2000)->Iterations(Frames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// One frame of a fling through 2,000 pictures; the ratio is to one through 48.
+void ScrollLibrary(benchmark::State& state) {
+    FlingCost many;
+    const auto throughMany = [&many] { return (many = FlingThrough(2000)).FrameSeconds; };
+    MeasureAgainstFloor(state, throughMany, [] { return FlingThrough(48).FrameSeconds; }, 1.2);
+    state.counters["logic_ms"] = many.LogicSeconds * 1000;
+    ReportAtMost(state, "textures", many.Textures, many.Budget + many.Tiles);
+}
+BENCHMARK(ScrollLibrary)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace Velloran
+}  // namespace Velloran::Bench

@@ -1,26 +1,18 @@
-#include <chrono>
 #include <numeric>
 
-#include <benchmark/benchmark.h>
 #include <msgpack.hpp>
 
+#include "Measure.h"
 #include "app/MainBus.h"
 #include "engine/core/Random.h"
 #include "painting/works/GallerySystem.h"
 #include "support/GameHarness.h"
 
-namespace Velloran {
+namespace Velloran::Bench {
 namespace {
 
 constexpr int WorkCount = 500;
 constexpr int FillCount = 2000;
-
-template <class Work>
-double SecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// What a save costs the main thread; the ratio is to packing the bare fill histories.
 void SaveWorks(benchmark::State& state) {
@@ -38,25 +30,22 @@ void SaveWorks(benchmark::State& state) {
                                                   .LevelSave = {.LevelRate = 50, .LevelPlaybackIndex = history}}));
     }
 
-    double saving = 0;
-    double packing = 0;
-    for ([[maybe_unused]] auto iteration : state) {
+    const auto save = [&] {
         std::optional<Task<bool>> saved;
-        const double seconds = SecondsOf([&] { saved = MainBus::Get<GallerySystem>().SaveGalleryData(); });
-        state.SetIterationTime(seconds);
-        saving += seconds;
+        const double seconds = ThreadSecondsOf([&] { saved = MainBus::Get<GallerySystem>().SaveGalleryData(); });
         game.Await(*saved);
-        packing += SecondsOf([&] {
-            msgpack::sbuffer buffer;
-            msgpack::pack(buffer, histories);
-            benchmark::DoNotOptimize(buffer.data());
-        });
-    }
-    state.counters["ratio"] = saving / packing;
+        return seconds;
+    };
+    const auto pack = [&] {
+        msgpack::sbuffer buffer;
+        msgpack::pack(buffer, histories);
+        benchmark::DoNotOptimize(buffer.data());
+    };
+    MeasureAgainstFloor(state, save, [&] { return ThreadSecondsOf(pack); }, 1.5);
 }
 
-BENCHMARK(SaveWorks)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWorks)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-}  // namespace Velloran
+}  // namespace Velloran::Bench
