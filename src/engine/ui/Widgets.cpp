@@ -39,36 +39,6 @@ private:
     Handle<Text> _label;
 };
 
-/// Slides a switch's knob to the side that its toggle calls for.
-class SwitchLook : public Component {
-public:
-    static constexpr Vec2 TrackSize{96, 56};
-    static constexpr float KnobSize = 44;
-
-    SwitchLook(Handle<Toggle> toggle, Handle<Image> track, Handle<Node> knob)
-        : _toggle(std::move(toggle)), _track(std::move(track)), _knob(std::move(knob)) {}
-
-private:
-    static constexpr float SlideSeconds = 0.14f;
-
-    // A switch comes into view already in its state.
-    void OnEnable() override { _position.reset(); }
-
-    void OnLateUpdate() override {
-        const float target = _toggle->IsOn() ? 1 : 0;
-        const float step = Time::DeltaTime() / SlideSeconds;
-        _position = _position ? std::clamp(target, *_position - step, *_position + step) : target;
-        const float eased = glm::smoothstep(0.0f, 1.0f, *_position);
-        _track->SetColor(Lerp(Theme::InkFaint, Theme::Accent, eased));
-        _knob->SetAnchoredX((TrackSize.x - TrackSize.y) * (eased - 0.5f));
-    }
-
-    Handle<Toggle> _toggle;
-    Handle<Image> _track;
-    Handle<Node> _knob;
-    std::optional<float> _position;
-};
-
 class SpinnerGraphic : public Graphic {
 public:
     explicit SpinnerGraphic(Color color) : Graphic(color) { RaycastTarget = false; }
@@ -188,17 +158,6 @@ Button& TextButton(Node& node, std::string text, Color ink) {
     Button& button = Tappable(node);
     Label(FaceOf(button).AddChild("Label"), std::move(text), Theme::BodyBold.In(ink));
     return button;
-}
-
-Toggle& Switch(Node& node) {
-    TouchArea(node);
-    Node& face = node.AddChild("Face").Place(Anchor::Center, SwitchLook::TrackSize);
-    Image& track = Fill(face, Theme::InkFaint, Infinity);
-    Node& knob = face.AddChild("Knob").Place(Anchor::Center, Vec2(SwitchLook::KnobSize));
-    Fill(knob, Theme::White, Infinity);
-    Toggle& toggle = node.Add<Toggle>(face);
-    node.Add<SwitchLook>(toggle, track, knob);
-    return toggle;
 }
 
 Node& FaceOf(const Button& button) {

@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/Toggle.h"
 
 /// The pieces that pages are made of, in the theme's look. Each dresses a node that the caller has made and placed,
 /// and returns the part that a controller needs:
@@ -54,9 +53,6 @@ Button& PrimaryButton(Node& node, std::string text, std::string icon = {});
 Button& SecondaryButton(Node& node, std::string text, std::string icon = {});
 /// Only a label: for the way out of a dialog.
 Button& TextButton(Node& node, std::string text, Color ink = Theme::InkMuted);
-/// Drawn at its own size in the middle of the node, all of which takes the taps.
-Toggle& Switch(Node& node);
-inline constexpr Vec2 SwitchSize{104, Theme::TouchTarget};
 
 // The parts of the buttons above. Each throws std::logic_error when the button has no such part.
 

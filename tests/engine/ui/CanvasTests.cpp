@@ -181,14 +181,14 @@ TEST_F(CanvasTest, LabelsAndIconsStayInsideTheirNodes) {
 }
 
 TEST_F(CanvasTest, AStillPageAsksForNoRedrawAndNeighboursShareADrawCall) {
-    Toggle& toggle = Switch(Child(*Root, {0, 0, 100, 60}));
-    PrimaryButton(Child(*Root, {0, 60, 100, 60}), "Go", "check");
+    Card(Child(*Root, {0, 0, 100, 60}));
+    const Button& button = PrimaryButton(Child(*Root, {0, 60, 100, 60}), "Go", "check");
     Step();
     Screenshot();
     Step(3);
     EXPECT_FALSE(TakeRedrawRequest());
-    Tap(toggle.GetNode());
-    EXPECT_TRUE(toggle.IsOn());
+    Send(PointerInput{PointerInput::Phase::Down, 0, CenterOf(button.GetNode())});
+    Step(2);
     EXPECT_TRUE(TakeRedrawRequest());
 
     Root->DestroyChildren();
