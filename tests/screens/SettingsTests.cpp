@@ -12,11 +12,14 @@ using testing::IsEmpty;
 
 class Settings : public SettingsTest {
 protected:
+    /// From an area's centre, where its number stands, to a point of the disc that the number leaves bare.
+    static constexpr float NumberClearance = 0.06f;
+
     struct Painting {
         bool Vibrated = false;
         bool MovedOn = false;
         bool Animated = false;
-        /// Just inside an area of the selected colour.
+        /// Inside an area of the selected colour, clear of its number.
         Color32 Highlight;
     };
 
@@ -27,7 +30,7 @@ protected:
         Player.SelectGroup(3);
         Game.Advance(1);
         const auto area = std::ranges::find(TinyAreas, 3, &TinyArea::Group);
-        seen.Highlight = Game.PixelAt(Player.OnScreen(Inside(*area)));
+        seen.Highlight = Game.PixelAt(Player.OnScreen(Inside(*area) + Vec2(NumberClearance, 0)));
         Game.Shell.Vibrations.clear();
         Player.Paint(2);
         Game.Advance(1);
