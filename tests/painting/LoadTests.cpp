@@ -63,10 +63,14 @@ TEST_F(LoadTest, EachFaultyPackageGivesItsTextAndIsDownloadedAgain) {
     const std::string sound = Package({});
     std::string flipped = sound;
     flipped[70] ^= 0x55;
+    // The central record of the first entry claims a strong encryption, which the library cannot read.
+    std::string strong = sound;
+    strong[strong.find("PK\x01\x02") + 8] |= 0x40;
     const std::vector<std::pair<std::string, std::string>> cases{
         {Package({}, "another password"), "unzip "},
         {sound.substr(0, sound.size() / 2), "unzip "},
         {flipped, "unzip "},
+        {strong, "unzip detail.json is packed in a way that cannot be read"},
         {Package({{"tiny-coloured_origin", std::string(PictureFiles::SizeLimit + 1, 'x')}}), "unzip "},
         {Package({{"tiny-coloured_region", ""}}), "file not complete True True False"},
         {Package({{"tiny-coloured_colored", ""}}), "Color file not complete"},

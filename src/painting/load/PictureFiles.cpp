@@ -39,6 +39,11 @@ Result<std::optional<Bytes>> ReadEntry(zip_t* archive, const std::string& name, 
     if (entry.size > PictureFiles::SizeLimit) {
         return Failure{name + " is too large"};
     }
+    // Opening an entry of a method that the library lacks fails too, but leaks what it had built.
+    if (!zip_encryption_method_supported(entry.encryption_method, 0) ||
+        !zip_compression_method_supported(entry.comp_method, 0)) {
+        return Failure{name + " is packed in a way that cannot be read"};
+    }
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
         zip_fopen_index_encrypted(archive, entry.index, 0, password.c_str()), zip_fclose);
     if (!file) {
