@@ -22,6 +22,11 @@ BENCHMARK_CAPTURE(ContentPackage, Intricate, "balloon-mosaic")
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// Fewer areas, but the slowest of all to make.
+BENCHMARK_CAPTURE(ContentPackage, Slowest, "grand-mandala")
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Velloran::Content
