@@ -120,6 +120,9 @@ TEST_F(WorksStore, ASaveBeforeTheFileWasReadDoesNotWipeIt) {
 TEST_F(WorksStore, FailingAnyFileOperationLeavesTheOldOrTheNewStore) {
     Game.AllowErrors("UserData");
     Game.Await(Gallery().CheckAndSaveLevel(Work("first", 1)));
+    // The recommendation list shares the folder; once it is written, the store is the only one that touches it.
+    ASSERT_TRUE(Game.RunUntil([this] { return std::filesystem::exists(File().parent_path() / "recommend.list"); }));
+    Game.Step();
     int failing = 0;
     for (;; ++failing) {
         const std::vector<std::string> before = InProgressOnDisk();
