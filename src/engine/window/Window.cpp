@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <SDL.h>
@@ -40,8 +41,10 @@ struct SdlVideo {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        // Without a display SDL falls back on drivers that show nothing.
-        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+        // Without a display SDL falls back on drivers that show nothing. Where no display is named at all, asking
+        // SDL would only have its drivers print their own complaints before our one line; SDL_VIDEODRIVER still picks
+        // one, such as that of a bare console.
+        if (NamesADisplay() && SDL_Init(SDL_INIT_VIDEO) == 0) {
             const std::string_view driver = SDL_GetCurrentVideoDriver();
             HasDisplay = driver != "offscreen" && driver != "dummy";
         }
@@ -50,6 +53,16 @@ struct SdlVideo {
     ~SdlVideo() { SDL_Quit(); }
 
     bool HasDisplay = false;
+
+private:
+    static bool NamesADisplay() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "SDL_VIDEODRIVER"}) {
+            if (const char* value = std::getenv(name); value && *value) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 Vec2i PhoneShapedSize() {
