@@ -38,6 +38,11 @@ void NativeToQuill::JavaToTessel(const std::string& message) {
     Handle(message);
 }
 
+void NativeToQuill::IOSToTessel(const std::string& message) {
+    Log::Info("IOSToTessel:{}", message);
+    Handle(message);
+}
+
 void NativeToQuill::Handle(const std::string& message) {
     const nlohmann::json members = UtilJson::Parse(message);
     const std::string type = UtilJson::ToDataStr(members, "type");

@@ -11,6 +11,8 @@ class NativeToQuill : public Component {
 public:
     /// Ignores whatever is not one of the messages of `NativePlugin::MessageSent`.
     static void Handle(const std::string& message);
+    /// The entry that the plug-in of the other mobile platform sends its messages to.
+    void IOSToTessel(const std::string& message);
 
 private:
     void OnCreate() override;
