@@ -64,13 +64,18 @@ TEST_F(CacheCleanerTest, PicturesGoBeforeWorksInProgressAndThoseBeforeCompletedO
     AddWork("pic-begun");
     AddWork("pic-done", 100);
     AddWork("pic-done-lately", 100);
+    // Opened, but not painted yet.
+    GallerySystem& works = MainBus::Get<GallerySystem>();
+    works.PreAddLevel(std::make_shared<LevelData>(LevelData{.LevelUuid = "pic-opened"}));
+    ASSERT_TRUE(Game.Await(works.SaveGalleryData()));
+    Put("pic-opened/", 100, 60);
     Put("pic-done/", 100, 90);
     Put("pic-done-lately/", 100, 80);
     Put("pic-begun/", 100, 70);
     Put("pic-seen/", 100, 2);
     Put("pic-seen-earlier/", 100, 3);
     Put("pic-on-the-day/", 200, -1);
-    EXPECT_EQ(DeletedNextDay("pic"), (Texts{"pic-seen-earlier", "pic-seen", "pic-begun", "pic-done"}));
+    EXPECT_EQ(DeletedNextDay("pic"), (Texts{"pic-opened", "pic-seen-earlier", "pic-seen", "pic-begun", "pic-done"}));
 }
 
 TEST_F(CacheCleanerTest, MeasuringDoesNotCountAsUse) {

@@ -22,8 +22,12 @@ CacheCleanerModel CollectKeepSets() {
     CacheCleanerModel model;
     for (const auto& level : MainBus::Get<GalleryModel>().GetAllRegisteredLevel()) {
         model.HashSetThumbWhite.insert(CacheSystem::GetThumbFileName(level->LevelUuid, level->LevelThumbUrl));
-        (level->LevelSave.IsCompleted() ? model.HashSetLevelCompleted : model.HashSetLevelInProgress)
-            .insert(level->LevelUuid);
+        // A picture that is open without progress yet is no work, and its folder goes with the others.
+        if (const LevelSaveData& save = level->LevelSave; save.IsCompleted()) {
+            model.HashSetLevelCompleted.insert(level->LevelUuid);
+        } else if (!save.IsNoProgress()) {
+            model.HashSetLevelInProgress.insert(level->LevelUuid);
+        }
     }
     return model;
 }
