@@ -154,7 +154,7 @@ void CacheSystem::AddThumbTextureCacheQueue(std::shared_ptr<ThumbnailItem> item)
 }
 
 void CacheSystem::CheckTextureCache() {
-    if (_textureCheck.IsCompleted()) {
+    if (_textureCheck.IsCompleted() && IsOverBudget()) {
         _textureCheck = TrimTextures();
     }
 }
@@ -162,7 +162,9 @@ void CacheSystem::CheckTextureCache() {
 Task<> CacheSystem::TrimTextures() {
     GameSettings& settings = GameSettings::Instance();
     int putBack = 0;
-    for (int taken = 1; IsOverBudget(); ++taken) {
+    // Each step looks at one texture before it asks whether the queue is short enough, so the step after the budget
+    // has grown still looks at one more.
+    for (int taken = 1;; ++taken) {
         std::shared_ptr<ThumbnailItem> item = std::move(_thumbTextureCacheQueue.front());
         _thumbTextureCacheQueue.pop_front();
         if (item->TryReleaseTexture()) {
@@ -171,11 +173,14 @@ Task<> CacheSystem::TrimTextures() {
             ++putBack;
             _thumbTextureCacheQueue.push_back(std::move(item));
         }
+        if (!IsOverBudget()) {
+            co_return;
+        }
         // A whole round found every texture on show: this screen needs more than the budget.
-        if (IsOverBudget() && putBack == DebugGetThumbCount() && !settings.IsLowPhone) {
+        if (putBack == DebugGetThumbCount() && !settings.IsLowPhone) {
             ++settings.ThumbTextureCacheMax;
         }
-        if (IsOverBudget() && taken % TexturesCheckedPerFrame == 0) {
+        if (taken % TexturesCheckedPerFrame == 0) {
             co_await NextFrame();
         }
     }
