@@ -125,6 +125,25 @@ TEST_F(ThumbnailTest, ALoadWaitsForARenderingThatIsBeingSaved) {
     EXPECT_EQ(CountRequests("/image"), 0);
 }
 
+TEST_F(ThumbnailTest, AShippedImageSavesTheDownloadButNeverReplacesAWork) {
+    ServeImages();
+    constexpr auto Shipped = "https://content.localhost/thumbnails/forest-fox.webp";
+    constexpr auto Worked = "https://content.localhost/thumbnails/cherry-cupcake.webp";
+    const auto seeded = [](const char* url, const char* uuid) -> ThumbnailItem& {
+        return ModelThumbnail::Instance().GetThumbnailItem(url, true, uuid);
+    };
+    EXPECT_TRUE(Game.Await(seeded(Shipped, "forest-fox").GetTexture2D()));
+    EXPECT_TRUE(seeded(Shipped, "forest-fox").IsLocalFile());
+    EXPECT_EQ(CountRequests("/thumbnails/"), 0);
+    EXPECT_THAT(ShownBy(seeded("https://content.localhost/image", "cat").GetTexture2D()), IsRgb(Served, Tolerance));
+
+    ThumbnailItem& work = seeded(Worked, "cherry-cupcake");
+    EXPECT_TRUE(Game.Await(work.GetTexture2D()));
+    Game.Await(work.ForceUpdateTexture(Rendering(), true));
+    Game.StartUntilReady();
+    EXPECT_THAT(ShownBy(seeded(Worked, "cherry-cupcake").GetTexture2D()), IsRgb(Painted, Tolerance));
+}
+
 TEST_F(ThumbnailTest, TheBudgetFreesUnreferencedTexturesAndGrowsWhenThereAreNone) {
     ServeImages();
     int& budget = GameSettings::Instance().ThumbTextureCacheMax;
