@@ -171,6 +171,32 @@ TEST_F(PaintingTest, TheStripMovesOnOnlyWhenItShould) {
     EXPECT_EQ(Player.SelectedGroup(), 1);
 }
 
+TEST_F(PaintingTest, AGroupWithoutAButtonCanStillBeSelected) {
+    // Before the page is on screen, only the first buttons are made.
+    MainBus::Get<GamingSystem>().OnClickLevelItem(Player.Record(Areas3000), ShowInPage::Library, "New", 0);
+    ASSERT_TRUE(Game.RunUntil([this] { return Game.Find("Game/Strip/Group1"); }));
+    const int last = static_cast<int>(Model().LevelGroups().size());
+    ASSERT_FALSE(Game.Find(fmt::format("Game/Strip/Group{}", last)));
+    GamingGroupListController& strip = *Game.Get("Game/Strip").Get<GamingGroupListController>();
+    strip.SetGroupFocus(last);
+    Player.WaitUntilReady();
+    EXPECT_EQ(Player.SelectedGroup(), last);
+    Player.Paint(1);
+    EXPECT_EQ(Player.History().size(), 1);
+    Player.Leave();
+
+    // A finished group's button is gone.
+    Player.Open(TinyPlain);
+    Player.SelectGroup(3);
+    Player.Paint(2);
+    Game.Advance(1);
+    ASSERT_FALSE(Game.Find("Game/Strip/Group3"));
+    Game.Get("Game/Strip").Get<GamingGroupListController>()->SetGroupFocus(3);
+    Game.Advance(1);
+    EXPECT_EQ(Player.SelectedGroup(), 3);
+    EXPECT_EQ(Player.Paint(4), 4);
+}
+
 TEST_F(PaintingTest, AHintIsSpentOnlyWhenItMovesTheView) {
     Player.Open(TinyPlain);
     Player.SelectGroup(2);
