@@ -109,9 +109,12 @@ TEST(GroupButton, HasADarkNumberOnLightColours) {
     for (const auto& [rgb, dark] : {std::pair{0xffff00, true},
                                     {0xffffff, true},
                                     {0x90d890, true},
+                                    {0xffcf47, true},
+                                    {0xf1dcbd, true},
                                     {0xff0000, false},
                                     {0x00c000, false},
-                                    {0xff80c0, false}}) {
+                                    {0xff80c0, false},
+                                    {0xfca08c, false}}) {
         EXPECT_EQ(GamingGroupItemController::NumberColorOn(Color::Hex(rgb)) != Theme::White, dark) << std::hex << rgb;
     }
 }

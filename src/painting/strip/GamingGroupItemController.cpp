@@ -1,5 +1,7 @@
 #include "painting/strip/GamingGroupItemController.h"
 
+#include <cmath>
+
 #include "engine/tween/Tweens.h"
 
 namespace Velloran {
@@ -11,6 +13,8 @@ constexpr float SelectedRise = 27;
 constexpr float SelectedProgressAlpha = 0.7f;
 constexpr float RestingProgressAlpha = 0.3f;
 constexpr Color DarkNumber = Color::Hex(0x434343);
+/// Above this relative luminance a white number cannot be read, whatever the hue: golden yellows and pale tans.
+constexpr float PaleLuminance = 0.6f;
 
 /// Hue, saturation and value, each from 0 to 1.
 Vec3 ToHsv(Color color) {
@@ -25,6 +29,13 @@ Vec3 ToHsv(Color color) {
     return {glm::fract(sextant / 6), chroma / value, value};
 }
 
+float RelativeLuminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.R) + 0.7152f * linear(color.G) + 0.0722f * linear(color.B);
+}
+
 }  // namespace
 
 Color GamingGroupItemController::NumberColorOn(Color swatch) {
@@ -34,7 +45,7 @@ Color GamingGroupItemController::NumberColorOn(Color swatch) {
     const bool yellowToCyan = hsv.x > 0.125f && hsv.x < 0.5277778f;
     const bool light =
         yellowToCyan ? value > 0.95f || (saturation < 0.6f && value > 0.8f) : saturation < 0.2f && value > 0.8f;
-    return light ? DarkNumber : Theme::White;
+    return light || RelativeLuminance(swatch) > PaleLuminance ? DarkNumber : Theme::White;
 }
 
 void GamingGroupItemController::Init(std::shared_ptr<LevelGroupData> group, Action onClick) {
