@@ -38,6 +38,10 @@ TEST_F(PaintingTest, APaintedPictureEndsInAResultWithItsColours) {
             EXPECT_THAT(PixelOf(*Model().TextureResult(), Inside(area)), IsRgb(area.Paint.Rgb, tolerance))
                 << uuid << " " << area.Index;
         }
+        if (uuid == TinyPlain) {
+            // The outline is upright over the fills: the top of the disc is inked.
+            EXPECT_THAT(PixelOf(*Model().TextureResult(), {0.78f, 0.92f}), IsRgb(Pictures::InkColour.Rgb, 24));
+        }
         EXPECT_TRUE(Saved(uuid).IsCompleted());
         EXPECT_THAT(Saved(uuid).LevelPlaybackIndex, ElementsAre(1, 5, 2, 6, 3, 4));
         EXPECT_EQ(Game.CountEvents("img_finish"), 1);
