@@ -130,6 +130,29 @@ TEST_F(ResultJourney, SaveAndShareSayHowTheyWent) {
     EXPECT_EQ(Game.CountEvents("day1_1img_share"), 1);
 }
 
+class ResultOnEveryScreen : public ResultJourney, public testing::WithParamInterface<Vec2i> {
+protected:
+    void SetUp() override {
+        Game.ScreenSize = GetParam();
+        ResultJourney::SetUp();
+    }
+};
+
+TEST_P(ResultOnEveryScreen, TheTitleKeepsClearOfTheTopBarAndTheButtonsStayOnScreen) {
+    OpenAndWatch();
+    const Rect bar = Game.Get("Result/TopBar").WorldRect();
+    const Rect title = Game.Get("Result/Stage/Title").WorldRect();
+    EXPECT_TRUE(title.Max().y <= bar.Min().y || title.Min().y >= bar.Max().y);
+    const Rect screen = Game.Get("Result").WorldRect();
+    for (const char* action : {"Replay", "Save", "Share"}) {
+        const Rect button = Game.Get(std::string("Result/Actions/") + action).WorldRect();
+        EXPECT_TRUE(screen.Min().y <= button.Min().y && button.Max().y <= screen.Max().y) << action;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ResultOnEveryScreen,
+                         testing::Values(Vec2i(540, 1080), Vec2i(810, 1080), Vec2i(1440, 1080)));
+
 TEST_F(ResultJourney, ARemovedWatermarkStaysOff) {
     // Any dialog that runs its callback stands in for the rewarded ad.
     Templates::Instance().Register("UI/Watermark", BuildRestartConfirm);

@@ -69,9 +69,10 @@ void BuildResultPage(Node& root) {
     Image& background = BuildPageBackground(root).SetGradient(Gradient{Theme::AccentSoft, Theme::Page});
     background.SetColor(Theme::White);
 
+    // On a tablet or a landscape screen the height decides: the title keeps clear of the top bar.
     const float besidePicture = TitleHeight + BelowPicture;
     const float side =
-        std::min({root.Width() - 2 * PictureMargin, root.Height() - besidePicture - 128, LargestPicture});
+        std::min({root.Width() - 2 * PictureMargin, root.Height() - besidePicture - 2 * TopBarHeight, LargestPicture});
     Node& stage = root.AddChild("Stage").Place(Anchor::Center, {side, side + besidePicture}, {0, -Theme::Gap});
     Art(stage.AddChild("Confetti").Place(Anchor::Top, {720, 160}, {0, 56}), "confetti");
     Label(stage.AddChild("Title").DockTop(72), Translate("result/title"), Theme::Display);
