@@ -3,6 +3,8 @@
 #include "app/state/Define.h"
 #include "catalogue/recommend/RecommendHelper.h"
 #include "debug/overlay/DebugPanelController.h"
+#include "engine/core/Device.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/controls/InputField.h"
@@ -128,6 +130,19 @@ TEST_F(DebugTools, EveryRowTakesATap) {
 
     Game.StartUntilHome();
     EXPECT_TRUE(AppModel::DebugMode());
+}
+
+TEST_F(DebugTools, ALongFactWrapsAndKeepsItsSize) {
+    DeviceInfo device = DeviceInfo::Instance();
+    device.OperatingSystem = "Test OS 12 (a long release name) with a kernel version that takes a second line";
+    Registry::Provide(std::make_shared<DeviceInfo>(device));
+    OpenSettings();
+    for (const char* fact : {"System", "Shader level", "Model"}) {
+        const Node& value = Game.Get(std::string(fact) + "/Value");
+        const Text& text = *value.Get<Text>();
+        EXPECT_LE(text.PreferredHeight(), value.Height()) << fact;
+    }
+    EXPECT_GT(Game.Get("System/Value").Height(), Game.Get("Model/Value").Height());
 }
 
 TEST_F(DebugTools, TheFieldsEditCountersAndRunDeepLinks) {

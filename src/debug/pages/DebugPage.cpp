@@ -43,7 +43,14 @@ void DebugPage::AddHeading(const std::string& text) {
 Text& DebugPage::AddFact(const std::string& caption, std::string value) {
     const auto lines = static_cast<float>(std::ranges::count(value, '\n') + 1);
     Node& room = AddCaptioned(caption, lines * TextLineHeight + Theme::GapSmall);
-    return Label(room, std::move(value), ValueStyle, HorizontalAlign::Left).SetWrap(true).SetMarkup(false);
+    Text& text = Label(room, std::move(value), ValueStyle, HorizontalAlign::Left).SetWrap(true).SetMarkup(false);
+    // A long value wraps onto more lines than it has; its line grows with it, so that the text keeps its size.
+    Node& line = *room.Parent();
+    if (const float inner = GetNode().Width() - 2 * Theme::GapLarge; inner > CaptionWidth) {
+        line.SetSizeDelta({inner, line.Height()});
+        line.SetHeight(std::max(line.Height(), text.PreferredHeight() + Theme::GapSmall));
+    }
+    return text;
 }
 
 InputField& DebugPage::AddInput(const std::string& caption, std::string text) {
