@@ -22,6 +22,9 @@ void CompSettingsPassword::OnClickConfirm() {
     if (Callback && !code.empty() && _input->GetText() == code) {
         Callback();
         Hide();
+    } else {
+        // The field keeps the typing, so that it can be mended at once.
+        _input->Focus();
     }
 }
 

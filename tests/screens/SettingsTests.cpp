@@ -1,6 +1,7 @@
 #include "app/ui/UIEvents.h"
 #include "engine/core/Deployment.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/controls/InputField.h"
 #include "painting/render/GamingAreasRenderer.h"
 #include "screens/SettingsTest.h"
 
@@ -133,6 +134,8 @@ TEST_F(Settings, DebugModeTakesTheWholeGestureAndTheExactCode) {
         Enter(wrong);
         EXPECT_FALSE(AppModel::DebugMode() || Game.Find("Setting/Debug")) << wrong;
     }
+    Game.Type("1");
+    EXPECT_EQ(Game.Get("Password/Code").Get<InputField>()->GetText(), " 80621");
     ASSERT_TRUE(Deployment::Instance().Override({{"debug_access_code", ""}}));
     Enter("");
     EXPECT_FALSE(AppModel::DebugMode());
