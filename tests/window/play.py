@@ -30,6 +30,7 @@ SPLASH_SECONDS = 3.5
 
 # The autosave rule: after a rest, and at intervals while painting goes on. The margin is for a busy machine.
 REST_SECONDS, INTERVAL_SECONDS, MARGIN_SECONDS = 0.9, 10, 2
+TAPS_PER_AREA = 3
 
 
 def wait_for(condition, what, seconds=60, pause=0.02):
@@ -142,9 +143,13 @@ class Game:
         """Taps area after area of a picture in flat colours, and yields each whose fill then shows on the screen."""
         for colour, places in self.groups_left(uuid):
             for area, place in places.items():
-                self.display.tap(place)
-                with contextlib.suppress(AssertionError):
-                    wait_for(lambda: self.display.shows(place, colour), "the fill", seconds=1)
+                # A busy machine may still be bringing the page in; a second tap on a filled area does nothing.
+                for _ in range(TAPS_PER_AREA):
+                    self.display.tap(place)
+                    with contextlib.suppress(AssertionError):
+                        wait_for(lambda: self.display.shows(place, colour), "the fill", seconds=1)
+                    if self.display.shows(place, colour):
+                        break
                 # What is nearly white would seem filled anyway.
                 yield area if min(colour) < 200 and self.display.shows(place, colour) else None
             time.sleep(0.6)  # until the next colour has been chosen
