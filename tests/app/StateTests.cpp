@@ -135,6 +135,7 @@ TEST_F(AppState, CachedListsAreStaleAfterAnUpdateOrTheirHours) {
     Config().ApiCacheValidityTime = 6;
     EXPECT_FALSE(UtilQuill::IsNeedFetch(Time::LocalNow() - std::chrono::minutes(359)));
     EXPECT_TRUE(UtilQuill::IsNeedFetch(Time::LocalNow() - std::chrono::hours(6)));
+    EXPECT_TRUE(UtilQuill::IsNeedFetch(LocalTime::min()));
 }
 
 }  // namespace

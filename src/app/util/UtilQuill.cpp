@@ -69,8 +69,9 @@ bool IsOpenByRemoteHome(const std::string& key, bool defaultValue) {
 bool IsNeedFetch(LocalTime lastFetchTime) {
     const CacheSystem& cache = MainBus::Get<CacheSystem>();
     const std::chrono::hours validity(cache.ApiCacheValidityTime());
+    // Compared this way round, the earliest date there is cannot overflow the difference.
     return MainBus::Get<AppModel>().IsFirstRunAfterUpdate() || cache.IsFirstRunToday() ||
-           Time::LocalNow() - lastFetchTime >= validity;
+           lastFetchTime <= Time::LocalNow() - validity;
 }
 
 void SetLogEnable(bool enable) {
