@@ -103,14 +103,14 @@ Task<> ModelGaming::GameProgressSave(SaveOptions options) {
     if (!record) {
         co_return;
     }
-    UtilLog::LogWarning(
-        fmt::format("GameProgressSave True {} {}", BoolText(options.Thumbnail), BoolText(options.Immediate)));
+    UtilLog::LogWarning(fmt::format("{}GameProgressSave True {} {}", options.ByPage ? "GamingController " : "",
+                                    BoolText(options.Thumbnail), BoolText(options.Immediate)));
     // The fills go first: they matter most, and a tile that hears of the new thumbnail reads the progress too.
     const Handle<Node> page = GamingPage();
     const Task<bool> written = MainBus::Get<GamingSystem>().SaveLevelData(*record);
     if (options.Thumbnail) {
         _progressDirty = false;
-        co_await SaveThumbnail(record, options.Immediate);
+        co_await SaveThumbnail(record, options);
     }
     // The page's periodic save tries again. Once the page is gone, that is left to `GallerySystem`.
     if (!co_await written && page) {
@@ -118,7 +118,7 @@ Task<> ModelGaming::GameProgressSave(SaveOptions options) {
     }
 }
 
-Task<> ModelGaming::SaveThumbnail(std::shared_ptr<OperationRecord> record, bool immediate) {
+Task<> ModelGaming::SaveThumbnail(std::shared_ptr<OperationRecord> record, SaveOptions options) {
     if (!record->Dirty()) {
         co_return;
     }
@@ -129,12 +129,16 @@ Task<> ModelGaming::SaveThumbnail(std::shared_ptr<OperationRecord> record, bool 
         if (!thumbnail) {
             co_return;
         }
-        co_await MainBus::Get<GamingSystem>().UpdateThumbnail(thumbnail, immediate);
+        co_await MainBus::Get<GamingSystem>().UpdateThumbnail(thumbnail, options.Immediate);
         level.IsDirty = true;
         NotifyMgr::Instance().ViewNotify.Dispatch(NotifyKey::LevelUpdated, level.LevelUuid);
-        NotifyMgr::Instance().ViewNotify.Dispatch(NotifyKey::ProgressSaved);
+        if (!options.ByPage) {
+            NotifyMgr::Instance().ViewNotify.Dispatch(NotifyKey::ProgressSaved);
+        }
     } catch (const std::exception& exception) {
-        MainBus::SendEvent(ComEventShowToast{"Save thumbnail failed"});
+        if (options.ByPage) {
+            MainBus::SendEvent(ComEventShowToast{"Save thumbnail failed"});
+        }
         UtilLog::LogError(exception.what());
     }
 }

@@ -15,6 +15,8 @@ struct SaveOptions {
     bool Thumbnail = true;
     /// The thumbnail's file is written before the call returns.
     bool Immediate = false;
+    /// Asked for by the painting page, which tells the player when the thumbnail could not be made.
+    bool ByPage = false;
 };
 
 /// What surrounds the painting page and outlives it: opening it, saving its fills, and tearing it down for the time of
@@ -72,7 +74,7 @@ public:
     void CheckAndLowMemoryShowGaming() { ShowGamingAsync(); }
 
 private:
-    Task<> SaveThumbnail(std::shared_ptr<OperationRecord> record, bool immediate);
+    Task<> SaveThumbnail(std::shared_ptr<OperationRecord> record, SaveOptions options);
 
     bool _progressDirty = false;
     /// In real seconds, which a change of the wall clock does not disturb. Empty once the rest after that fill has had

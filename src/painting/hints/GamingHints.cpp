@@ -84,7 +84,7 @@ Task<bool> GamingHints::WatchAd(std::string placement) {
     if (std::exchange(_adRunning, true)) {
         co_return false;
     }
-    co_await ModelGaming::Instance().GameProgressSave();
+    co_await ModelGaming::Instance().GameProgressSave({.ByPage = true});
     const bool earned = co_await ModelAD::Instance().WatchForReward(std::move(placement));
     _adRunning = false;
     co_return earned;

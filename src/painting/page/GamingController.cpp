@@ -102,7 +102,7 @@ Task<> GamingController::StartPaintingCore() {
 }
 
 void GamingController::RegisterTasks() {
-    const auto save = [] { ModelGaming::Instance().SaveIfDirty(); };
+    const auto save = [] { ModelGaming::Instance().SaveIfDirty({.ByPage = true}); };
     const auto countSecond = [this] {
         GamingModel& model = MainBus::Get<GamingModel>();
         ++model.RealGamePaintTime;
@@ -152,7 +152,7 @@ void GamingController::OnUpdate() {
 void GamingController::OnPause(bool paused) {
     UtilLog::LogWarning("OnApplicationPause " + BoolText(paused));
     if (paused) {
-        ModelGaming::Instance().SaveIfDirty({.Thumbnail = false});
+        ModelGaming::Instance().SaveIfDirty({.Thumbnail = false, .ByPage = true});
     }
 }
 
@@ -211,7 +211,8 @@ Task<> GamingController::LevelGame(bool completed) {
     _parts.Brush->SetEnabled(false);
     _parts.Group->Interactable = false;
     GamingEvents::LeaveEventTrack(_parts.Brush->Record());
-    co_await WhenAll({_parts.View->ResetForExit(completed), ModelGaming::Instance().GameProgressSave()});
+    co_await WhenAll(
+        {_parts.View->ResetForExit(completed), ModelGaming::Instance().GameProgressSave({.ByPage = true})});
     _parts.Banner->Close();
 }
 
