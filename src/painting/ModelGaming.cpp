@@ -181,16 +181,21 @@ Task<> ModelGaming::ShowGamingAsync() {
     const CancellationToken abort = _rebuildAbort;
     GamingSystem& system = MainBus::Get<GamingSystem>();
     co_await Delay(MemorySettleMilliseconds);
-    if (!abort.IsCancelled()) {
-        co_await system.LoadLevelCheckState(CurrentLevelData());
-    }
-    if (abort.IsCancelled()) {
-        co_return;
-    }
-    OpenGaming([this, &system] {
+    try {
+        if (!abort.IsCancelled()) {
+            co_await system.LoadLevelCheckState(CurrentLevelData());
+        }
+        if (abort.IsCancelled()) {
+            co_return;
+        }
+        OpenGaming([this, &system] {
+            IsShowGamingAsync = false;
+            Invoke(system.GamingDelayInit);
+        });
+    } catch (const std::exception& exception) {
+        UtilLog::LogError(exception.what());
         IsShowGamingAsync = false;
-        Invoke(system.GamingDelayInit);
-    });
+    }
     HideCover();
 }
 
