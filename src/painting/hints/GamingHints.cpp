@@ -72,10 +72,14 @@ void GamingHints::UseHint() {
 
 std::optional<Vec2> GamingHints::FocusToNextArea() {
     const LevelGroupData* group = _parts.Brush->CurrentGroup();
-    if (!group || group->IsComplete()) {
+    if (!group) {
         return std::nullopt;
     }
-    const LevelAreaSource& area = (*std::ranges::find(group->Regions, false, &LevelAreaData::BeingFilled))->Source;
+    const auto next = std::ranges::find(group->Regions, false, &LevelAreaData::BeingFilled);
+    if (next == group->Regions.end()) {
+        return std::nullopt;
+    }
+    const LevelAreaSource& area = (*next)->Source;
     const Vec2 position = MainBus::Get<GamingModel>().GamingRenderConfig.ToNormalized({area.NumberX, area.NumberY});
     return _parts.View->Focus(position, _parts.Numbers->GetNormalizedLevel(static_cast<int>(area.FontSize)));
 }
