@@ -144,6 +144,9 @@ void LibraryController::OnLevelListSnap(int index) {
 }
 
 void LibraryController::SetCategoryFocus(int index) {
+    if (index == _currentCategoryIndex) {
+        return;
+    }
     _currentCategoryIndex = index;
     for (int other = 0; other < std::ssize(_categoryItems); ++other) {
         _categoryItems[other]->SetSelected(other == index);
