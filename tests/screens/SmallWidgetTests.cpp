@@ -1,5 +1,6 @@
 #include "app/state/AppModel.h"
 #include "app/ui/UIEvents.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/lists/ScrollView.h"
 #include "screens/shared/SmallWidgets.h"
 #include "support/GameTest.h"
@@ -39,6 +40,19 @@ TEST_F(SmallWidgets, TheFittersFollowTheCanvasAndTheSafeArea) {
     EXPECT_FLOAT_EQ(picture.Height(), 250);
     EXPECT_FLOAT_EQ(backdrop.Height(), 300);
     EXPECT_FLOAT_EQ(backdrop.AnchoredPosition().y, 70);
+}
+
+TEST_F(SmallWidgets, AnAnimationPlaysItsFramesForwardThenBackward) {
+    Image& image = NewNode({10, 10}).Add<Image>();
+    image.GetNode().Add<CompGif>(image, std::vector{Sprite::Icon("0"), Sprite::Icon("1"), Sprite::Icon("2")});
+    std::string shown;
+    // Looked at in the middle of each thirtieth of a second.
+    Game.Step();
+    for (int frame = 0; frame < 8; ++frame) {
+        shown += image.GetSprite().Name;
+        Game.Step(2);
+    }
+    EXPECT_EQ(shown, "01221001");
 }
 
 }  // namespace
