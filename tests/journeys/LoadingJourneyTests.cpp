@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "journeys/Journey.h"
 #include "screens/loading/AuthorVirtual.h"
+#include "support/PainterDriver.h"
 
 namespace Velloran {
 namespace {
@@ -72,6 +73,37 @@ TEST_F(LoadingJourney, ASlowDownloadCreepsSaysSoAndCanBeLeftForAnotherPicture) {
     Game.WaitsForNetwork = true;
     WaitForPainting();
     EXPECT_EQ(Gaming().LevelUuid(), OtherPicture);
+}
+
+TEST_F(LoadingJourney, APictureOnTheDeviceShowsNoBar) {
+    TapTile("Library");
+    WaitForPainting();
+    PainterDriver(Game).Leave();
+    WaitFor(Game, "Library");
+
+    TapTile("Library");
+    WaitFor(Game, "Popup/Loading");
+    EXPECT_EQ(AlphaOf("Loading/Progress"), 0);
+    WaitForPainting();
+    EXPECT_EQ(Game.CountEvents("load_gallery_img"), 2);
+}
+
+TEST_F(LoadingJourney, ClosingOnceThePictureIsBeingReadLetsItOpen) {
+    Game.Advance(1);
+    Game.WaitsForNetwork = false;
+    Game.Service().Script().Fail(Content::Routes::Package.PathOf(Picture), Fault::Stall());
+    TapTile("Library");
+    Game.Advance(1);
+    ASSERT_TRUE(Gaming().Cancelable);
+    Game.Service().Script().Release();
+    Game.WaitsForNetwork = true;
+    ASSERT_TRUE(Game.RunUntil([] { return !Gaming().Cancelable; }));
+    ASSERT_EQ(Gaming().LoadStatus(), LevelLoadStatus::Loading);
+    Game.PressBack();
+    EXPECT_TRUE(Game.Find("Popup/Loading"));
+    WaitForPainting();
+    EXPECT_EQ(Gaming().LevelUuid(), Picture);
+    EXPECT_FALSE(Game.Find("Library")) << "The home page shown at the close goes again";
 }
 
 }  // namespace
