@@ -103,6 +103,7 @@ void ChaosPlayer::Play(int steps) {
         RelaunchIfQuit();
         NoteRestartsAndDeletes();
         CheckSavedFills();
+        CheckErrors();
         if (--_stepsToNextReachCheck <= 0 || step + 1 == steps) {
             _currentKind = "reach the library";
             Note("check that the library can be reached");
@@ -144,6 +145,7 @@ void ChaosPlayer::TakeStep() {
     static constexpr Choice choices[] = {
         {"tap a button", 30, &ChaosPlayer::TapSomethingTappable},
         {"tap anywhere", 8, &ChaosPlayer::TapAnywhere},
+        {"tap in a hurry", 8, &ChaosPlayer::TapInAHurry},
         {"paint", 18, &ChaosPlayer::PaintSome},
         {"drag", 8, &ChaosPlayer::DragOrFling},
         {"pinch", 5, &ChaosPlayer::PinchOrWheel},
@@ -182,6 +184,27 @@ void ChaosPlayer::TapSomethingTappable() {
     Note("tap " + PathOf(node));
     _game.Tap(node);
     _game.Advance(Between(0.1, 1.5));
+}
+
+void ChaosPlayer::TapInAHurry() {
+    const int taps = 2 + Below(4);
+    for (int tap = 0; tap < taps; ++tap) {
+        const std::vector<const Node*> nodes = TappableNodes();
+        if (nodes.empty()) {
+            break;
+        }
+        // Now and then the same again, as a double tap.
+        const Node& node = *nodes[Below(static_cast<int>(nodes.size()))];
+        const int times = Chance(0.3) ? 2 : 1;
+        Note(fmt::format("tap {}{} at once", PathOf(node), times == 2 ? " twice" : ""));
+        // The first tap may take the node away.
+        const Vec2 point = _game.CenterOf(node);
+        for (int time = 0; time < times; ++time) {
+            _game.Tap(point);
+        }
+        _game.Step(Below(6));
+    }
+    _game.Advance(Between(0.1, 1));
 }
 
 void ChaosPlayer::TapAnywhere() {
@@ -361,9 +384,11 @@ void ChaosPlayer::BreakTheNetwork() {
             break;
         case 2:
             fault = Content::Fault::Body("garbage"), what = "garbage";
+            _answersGarbled = true;
             break;
         case 3:
             fault = Content::Fault::Body("{}"), what = "an empty object";
+            _answersGarbled = true;
             break;
         default:
             break;
@@ -490,6 +515,26 @@ void ChaosPlayer::CheckLibraryReachable() {
         }
     }
     Fail(fmt::format("The library did not come back after {} back keys and close taps", MostTriesHome));
+}
+
+bool ChaosPlayer::IsExplained(const std::string& error) const {
+    const auto mentions = [&error](std::string_view text) { return error.find(text) != error.npos; };
+    // Requests that the script failed, and links that the player made up.
+    if (mentions("content.localhost") || mentions("urlcom.tintworks")) {
+        return true;
+    }
+    // Answers of the player's own, which the game may also have kept for a later start.
+    return _answersGarbled && (mentions("json") || mentions(" is not ") || mentions("[MainSystem]"));
+}
+
+void ChaosPlayer::CheckErrors() {
+    const std::vector<std::string> errors = _game.LoggedErrors(_errorsSeen);
+    _errorsSeen += errors.size();
+    for (const std::string& error : errors) {
+        if (!IsExplained(error)) {
+            Fail("An error that no fault of the player's accounts for: " + error);
+        }
+    }
 }
 
 void ChaosPlayer::NoteRestartsAndDeletes() {

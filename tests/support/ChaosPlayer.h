@@ -44,6 +44,8 @@ private:
     void TakeStep();
 
     void TapSomethingTappable();
+    /// Taps one button after another without waiting for what each brings.
+    void TapInAHurry();
     void TapAnywhere();
     void PaintSome();
     void DragOrFling();
@@ -66,6 +68,9 @@ private:
     /// Throws when the works file lost fills that no restart or delete of the player accounts for.
     void CheckSavedFills();
     void NoteRestartsAndDeletes();
+    /// Throws at an error in the log that is not one that network faults or made-up links bring about.
+    void CheckErrors();
+    bool IsExplained(const std::string& error) const;
 
     Vec2 RandomPoint();
     int Below(int count);
@@ -90,6 +95,9 @@ private:
     /// Pictures that the player restarted or deleted since their fills were last seen to go.
     std::set<std::string> _resetting;
     std::size_t _eventsSeen = 0;
+    std::size_t _errorsSeen = 0;
+    /// The service has given answers of the player's own.
+    bool _answersGarbled = false;
 };
 
 }  // namespace Velloran

@@ -210,9 +210,17 @@ int EngineHarness::CountLogged(std::string_view text) const {
         std::ranges::count_if(_log, [text](const auto& line) { return line.find(text) != line.npos; }));
 }
 
+std::vector<std::string> EngineHarness::LoggedErrors(std::size_t from) const {
+    const std::lock_guard lock(_logMutex);
+    return {_errors.begin() + static_cast<std::ptrdiff_t>(std::min(from, _errors.size())), _errors.end()};
+}
+
 void EngineHarness::Record(LogLevel level, std::string_view message) {
     const std::lock_guard lock(_logMutex);
     _log.emplace_back(message);
+    if (level == LogLevel::Error) {
+        _errors.emplace_back(message);
+    }
     const auto allows = [message](const std::string& text) { return message.find(text) != message.npos; };
     if (level == LogLevel::Error && std::ranges::none_of(_allowedErrors, allows)) {
         ADD_FAILURE() << "Unexpected error in the log: " << message;

@@ -107,6 +107,8 @@ public:
     void AllowErrors(std::string text);
     /// The number of lines so far, of any level, that contain `text`.
     int CountLogged(std::string_view text) const;
+    /// The errors so far, allowed or not, from the one with that number on.
+    std::vector<std::string> LoggedErrors(std::size_t from = 0) const;
 
 protected:
     /// Provides an object that the harness goes on owning.
@@ -126,6 +128,7 @@ private:
     bool _running = false;
     mutable std::mutex _logMutex;
     std::vector<std::string> _log;
+    std::vector<std::string> _errors;
     std::vector<std::string> _allowedErrors;
 };
 
