@@ -125,6 +125,16 @@ void ChaosPlayer::Launch() {
             uuid == TinyPictures.back() ? Pictures::Specimens::TinyColoured : Pictures::Specimens::TinyPlain);
     }
     _game.Ads.Online = Chance(0.7);
+    // Phones of several shapes and sizes, anywhere in the world.
+    constexpr Vec2i screens[] = {{540, 1080}, {720, 1280}, {1080, 2400}, {600, 960}, {1200, 1600}};
+    _game.ScreenSize = screens[Below(static_cast<int>(std::size(screens)))];
+    constexpr int memories[] = {2048, 3072, 8192};
+    _game.MemoryMegabytes = memories[Below(static_cast<int>(std::size(memories)))];
+    constexpr int zoneMinutes[] = {60, 0, -480, 330, 540, 825};
+    _game.Clock.Zone = std::chrono::minutes(zoneMinutes[Below(static_cast<int>(std::size(zoneMinutes)))]);
+    Note(fmt::format("a phone of {}x{} pixels and {} MB, {} minutes east of UTC", _game.ScreenSize.x,
+                     _game.ScreenSize.y, _game.MemoryMegabytes,
+                     std::chrono::duration_cast<std::chrono::minutes>(_game.Clock.Zone.load()).count()));
     _game.StartUntilHome();
     _worksFile = ConfigModel::UserDataPath() / GallerySystem::GalleryDataSaveName;
 }
