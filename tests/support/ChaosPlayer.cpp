@@ -460,6 +460,7 @@ void ChaosPlayer::NextDay() {
         _game.Quit();
         _game.Clock.Pass(std::chrono::duration<double>(hours * 3600));
         _game.StartUntilHome();
+        _relaunched = true;
     } else {
         _game.Pause();
         _game.Clock.Pass(std::chrono::duration<double>(hours * 3600));
@@ -474,12 +475,14 @@ void ChaosPlayer::RestartTheGame() {
     }
     Note(fmt::format("restart the game, ads {}", _game.Ads.Online ? "online" : "offline"));
     _game.StartUntilHome();
+    _relaunched = true;
 }
 
 void ChaosPlayer::RelaunchIfQuit() {
     if (Application::Instance().QuitRequested()) {
         Note("the game quit; launch it again");
         _game.StartUntilHome();
+        _relaunched = true;
     }
 }
 
@@ -587,6 +590,10 @@ void ChaosPlayer::CheckSavedFills() {
         }
     }
     _saved = std::move(now);
+    // Quitting saved everything, so a restart or delete from before shows on the disk by now.
+    if (std::exchange(_relaunched, false)) {
+        _resetting.clear();
+    }
 }
 
 Vec2 ChaosPlayer::RandomPoint() {

@@ -94,6 +94,8 @@ private:
     std::map<std::string, std::vector<int>> _saved;
     /// Pictures that the player restarted or deleted since their fills were last seen to go.
     std::set<std::string> _resetting;
+    /// The game was launched again since the last check.
+    bool _relaunched = false;
     std::size_t _eventsSeen = 0;
     std::size_t _errorsSeen = 0;
     /// The service has given answers of the player's own.
