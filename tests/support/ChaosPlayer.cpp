@@ -403,8 +403,8 @@ void ChaosPlayer::BreakTheNetwork() {
         default:
             break;
     }
-    Note(fmt::format("requests holding '{}' fail with {}, {} times", piece, what,
-                     times == Content::Script::Always ? "always" : std::to_string(times)));
+    Note(fmt::format("requests holding '{}' fail with {}, {}", piece, what,
+                     times == Content::Script::Always ? "always" : fmt::format("{} times", times)));
     script.Fail(piece, fault, times);
 }
 
