@@ -17,6 +17,19 @@ protected:
     }
 
     float AlphaOf(std::string_view path) { return Game.Get(path).Get<CanvasGroup>()->Alpha(); }
+
+    /// Taps the first tile, whose package then hangs until `ReleaseDownload`.
+    void TapTileWithStalledDownload() {
+        Game.Advance(1);
+        Game.WaitsForNetwork = false;
+        Game.Service().Script().Fail(Content::Routes::Package.PathOf(Picture), Fault::Stall());
+        TapTile("Library");
+    }
+
+    void ReleaseDownload() {
+        Game.Service().Script().Release();
+        Game.WaitsForNetwork = true;
+    }
 };
 
 TEST_F(LoadingJourney, AFailedDownloadCanBeRetriedOrClosed) {
@@ -51,10 +64,7 @@ TEST_F(LoadingJourney, AFailedDownloadCanBeRetriedOrClosed) {
 }
 
 TEST_F(LoadingJourney, ASlowDownloadCreepsSaysSoAndCanBeLeftForAnotherPicture) {
-    Game.Advance(1);
-    Game.WaitsForNetwork = false;
-    Game.Service().Script().Fail(Content::Routes::Package.PathOf(Picture), Fault::Stall());
-    TapTile("Library");
+    TapTileWithStalledDownload();
     Game.Advance(0.2);
     Game.PressBack();
     Game.Advance(0.85);
@@ -69,8 +79,7 @@ TEST_F(LoadingJourney, ASlowDownloadCreepsSaysSoAndCanBeLeftForAnotherPicture) {
     Game.Tap("Loading/Close");
     WaitUntilGone(Game, "Loading");
     TapTile("Library", OtherPicture);
-    Game.Service().Script().Release();
-    Game.WaitsForNetwork = true;
+    ReleaseDownload();
     WaitForPainting();
     EXPECT_EQ(Gaming().LevelUuid(), OtherPicture);
 }
@@ -89,14 +98,10 @@ TEST_F(LoadingJourney, APictureOnTheDeviceShowsNoBar) {
 }
 
 TEST_F(LoadingJourney, ClosingOnceThePictureIsBeingReadLetsItOpen) {
-    Game.Advance(1);
-    Game.WaitsForNetwork = false;
-    Game.Service().Script().Fail(Content::Routes::Package.PathOf(Picture), Fault::Stall());
-    TapTile("Library");
+    TapTileWithStalledDownload();
     Game.Advance(1);
     ASSERT_TRUE(Gaming().Cancelable);
-    Game.Service().Script().Release();
-    Game.WaitsForNetwork = true;
+    ReleaseDownload();
     ASSERT_TRUE(Game.RunUntil([] { return !Gaming().Cancelable; }));
     ASSERT_EQ(Gaming().LoadStatus(), LevelLoadStatus::Loading);
     Game.PressBack();
